@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+namespace zv {
+
+// Leaves any server and plays a file of the replay folder. False, with a message, when it does not load.
+bool load_replay_file(std::string_view name);
+
+// Plays an entry of the replay folder's listing.
+bool load_replay_by_index(int index);
+
+// Step through the replay folder, wrapping at its ends.
+void play_next_replay();
+void play_previous_replay();
+
+} // namespace zv
