@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace zv {
+
+// Starts the download thread. With the option "autoupdate" on it first runs the updater.
+void start_download_demon();
+
+// Interrupts the transfer in progress and waits for the thread to end.
+void stop_download_demon();
+
+// Queues a request: a user name, whose looks are fetched, or "<url> <path> <checksum>". It is dropped
+// while the option "autoupdate" is off.
+void download_enqueue(std::string_view request);
+
+// Once per frame step: moves the thread's messages into the message log, and says whether files have
+// arrived since the last call, so that the looks need reloading.
+bool collect_downloads();
+
+} // namespace zv
