@@ -1,0 +1,25 @@
+#pragma once
+
+// Who the user is. These texts belong to the main thread.
+
+#include "base/fixed_string.h"
+#include "base/strings.h"
+
+namespace zv {
+
+inline name_string account_name;
+inline name_string account_password;
+
+// Whom the last whisper was sent to.
+inline name_string whisper_partner;
+
+// What the console's "login" was given, until "remember" keeps it.
+inline name_string pending_login_name;
+inline name_string pending_login_password;
+
+// The account's name in lower case, without its clan tag.
+inline name_string get_account_name_without_clan() {
+    return split_clan_name_lower(account_name).name;
+}
+
+} // namespace zv

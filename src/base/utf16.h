@@ -1,0 +1,49 @@
+#pragma once
+
+// User text is UTF-16 inside the program; files and protocol lines are 8-bit.
+
+#include "base/fixed_string.h"
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// Decodes UTF-8 into `buffer`, terminated and cut to fit, and returns what it wrote. Nothing is
+// validated: a stray byte becomes the unit of its value, and a code point keeps its low 16 bits.
+std::u16string_view utf8_to_utf16(std::span<char16_t> buffer, std::string_view text);
+
+// The same into a string of any length.
+std::u16string utf8_to_utf16(std::string_view text);
+
+// The same into a buffer of N units, without allocating.
+template <std::size_t N>
+fixed_u16string<N> to_fixed_utf16(std::string_view text) {
+    fixed_u16string<N> units;
+    utf8_to_utf16(units.buffer(), text);
+    return units;
+}
+
+// Strict conversions from and to the program's 8-bit text, which is UTF-8. They end at the first
+// character that cannot be converted; `local_from_utf16` also at the first that exceeds `max_bytes`.
+std::u16string utf16_from_local(std::string_view text);
+std::string local_from_utf16(std::u16string_view text, std::size_t max_bytes = std::string::npos);
+
+// The text without leading blanks and tabs, and without trailing blanks, tabs and line ends.
+std::u16string_view trim_utf16(std::u16string_view text);
+
+// Takes the next token off `rest`, with the delimiters before it and one after it.
+std::optional<std::u16string_view> wstr_tok(std::u16string_view& rest, std::u16string_view delimiters);
+
+// Whether the unit is an ASCII letter or digit.
+constexpr bool is_alnum_utf16(char16_t unit) {
+    return (unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+}
+
+// The part of `text` from "http://", or else from "www.", up to the next blank.
+std::optional<std::u16string_view> find_url_utf16(std::u16string_view text);
+
+} // namespace zv
