@@ -1,0 +1,24 @@
+// The GL state that a new context and each frame start from.
+#pragma once
+
+namespace zv {
+
+// Set only while the frame step runs a second time for one displayed frame; nothing is drawn then.
+inline bool frame_repeat = false;
+
+inline bool get_frame_repeat() {
+    return frame_repeat;
+}
+
+// The viewport, projection, tests and light colours of a new window.
+void init_gl_state();
+
+// Clears the window and looks through the camera.
+void begin_frame();
+// Leaves the state that the GUI expects.
+void end_frame();
+
+// Points the light along the camera's line of sight, from a little above and aside.
+void place_camera_light();
+
+} // namespace zv

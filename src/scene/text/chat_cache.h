@@ -1,0 +1,33 @@
+// The chat as a picture that is drawn again only when the chat changes.
+#pragma once
+
+#include <string_view>
+
+namespace zv {
+
+// The values of the option chatcache.
+enum class chat_cache_mode { direct = 0, screen_copies = 1, surface = 2, framebuffer = 3 };
+
+// The option; direct for a value that names no mode.
+chat_cache_mode current_chat_cache_mode();
+
+// All three caches live as long as the other graphics resources, whichever is in use.
+void chat_cache_copy_create();
+void chat_cache_copy_free();
+void chat_cache_surface_create();
+void chat_cache_surface_free();
+void chat_cache_fbo_create();
+void chat_cache_fbo_free();
+
+// Draws the chat into the cache in use if it has changed. Call it before anything else of a frame is drawn.
+void chat_cache_update();
+
+// One line of chat into the surface cache, at its place in the window and in the draw colour.
+void chat_surface_draw_line(int font, int x, int y, std::u16string_view text);
+
+// Show a cache, between begin_2d and end_2d.
+void chat_cache_copies_draw();
+void chat_cache_surface_draw();
+void chat_cache_fbo_draw();
+
+} // namespace zv
