@@ -26,8 +26,8 @@ struct trail_colors {
 // A ribbon of fading quads that follows two points of a limb.
 class Trail {
 public:
-    static constexpr int capacity = 256; // quads
-    static constexpr int lifetime = 50;  // frames
+    static constexpr int capacity = 256;    // quads
+    static constexpr int default_life = 50; // frames
 
     Trail() { reset(); }
 
@@ -56,6 +56,10 @@ public:
     // Recolours what is drawn now, until the next aging.
     void setRGB(const rgba& color);
 
+    // The number of frames that new quads live.
+    void setLife(int frames) { life_ = frames; }
+    int getLife() const { return life_; }
+
     // Shows or hides the ribbon.
     void setVisible(bool visible) { visible_ = visible; }
 
@@ -80,6 +84,7 @@ private:
     std::size_t live_count_ = 0;
     std::array<std::size_t, capacity> free_{};
     std::size_t free_count_ = 0;
+    int life_ = default_life;
     trail_colors colors_{};
     const texture* texture_ = nullptr;
     vec3 last_a_{};
