@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/vector.h"
+#include "render/view.h"
 
 namespace zv {
 
@@ -15,11 +16,9 @@ enum class camera_mode {
     shop = 6,
 };
 
-// Angles are in degrees.
+// The eye and the target themselves are the renderer's `view`. Angles are in degrees.
 struct camera_record {
     camera_mode mode = camera_mode::follow;
-    vec3 eye{};
-    vec3 target{};
     float yaw = 0;
     float pitch = 0;
     // From the target to the eye.
@@ -31,19 +30,17 @@ struct camera_record {
 
 inline camera_record camera_state;
 
-// The usual vertical field of view, in degrees.
-constexpr float default_field_of_view = 50;
 // The distance at which a new match is first seen.
 constexpr float default_camera_distance = 4.5F;
 // The share of the followed point's last position that each drawn frame keeps.
 constexpr float default_camera_smoothing = 0.97F;
 
 inline const vec3& camera_get_eye() {
-    return camera_state.eye;
+    return view.eye;
 }
 
 inline const vec3& camera_get_target() {
-    return camera_state.target;
+    return view.target;
 }
 
 // Puts the eye there and makes its height the base height.

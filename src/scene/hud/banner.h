@@ -1,17 +1,19 @@
 // Up to three lines in the middle of the window that fade away after a while.
 #pragma once
 
+#include "base/colors.h"
+#include "scene/text/fonts.h"
+
 #include <array>
 #include <string_view>
 
 namespace zv {
 
 struct banner_style {
-    // The medium font.
-    int font = 2;
-    // Colour ids; a colour of 0 is the HUD's text colour, a shadow of 0 is none.
-    int color = 0;
-    int shadow_color = 0;
+    int font = font_medium;
+    // Colour ids; without one the text takes the HUD's colour, or has no shadow.
+    int color = color_none;
+    int shadow_color = color_none;
     int seconds = 3;
     // Pauses a running game.
     bool pause = false;
