@@ -12,6 +12,8 @@ namespace zv {
 inline constexpr int max_rule_players = 2;
 // The longest list of turn lengths.
 inline constexpr int max_turn_lengths = 32;
+// Where mods are kept.
+inline constexpr std::string_view mod_folder = "data/mod";
 // The mod name that stands for the built-in world.
 inline constexpr std::string_view classic_mod = "classic";
 

@@ -60,8 +60,8 @@ struct game_rule {
     rule_type type;
     // Stores a typed value; null for a rule that only a server knows.
     void (*set)(std::string_view value, game_rules& rules) = nullptr;
-    // The value as text; null for a rule that holds none.
-    std::string (*format)(const game_rules& rules) = nullptr;
+    // The value as text, with so many decimals to a fraction; null for a rule that holds none.
+    std::string (*format)(const game_rules& rules, int decimals) = nullptr;
     // Copies the value between records; null for a rule that holds none.
     void (*copy)(const game_rules& from, game_rules& to) = nullptr;
 };
@@ -83,5 +83,8 @@ std::string rules_format_value(play_mode mode, rule_id id, const game_rules& rul
 
 // rules_format_value by name or abbreviation; "none" when there is no such rule.
 std::string rules_get_text(std::string_view name, play_mode mode, const game_rules& rules);
+
+// The value text that rules_set reads back without loss; the row must hold a value.
+std::string rules_exact_text(const game_rule& rule, const game_rules& rules);
 
 } // namespace zv

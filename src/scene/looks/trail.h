@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/vector.h"
+#include "scene/looks/effect_vertex.h"
 
 #include <array>
 #include <span>
@@ -8,14 +9,6 @@
 namespace zv {
 
 class texture;
-
-// One corner of a ribbon's quad, laid out for drawing.
-struct trail_vertex {
-    rgba color;
-    float u = 0;
-    float v = 0;
-    vec3 position;
-};
 
 // The colours of a ribbon's two edges.
 struct trail_colors {
@@ -67,7 +60,7 @@ public:
     bool enabled() const { return enabled_; }
 
     // The corners gathered by the last aging, four to a quad.
-    std::span<const trail_vertex> vertices() const {
+    std::span<const effect_vertex> vertices() const {
         return std::span(vertices_).first(live_count_ * corners);
     }
 
@@ -75,12 +68,12 @@ private:
     static constexpr std::size_t corners = 4;
 
     struct TrailSegment {
-        std::array<trail_vertex, corners> vertices{};
+        std::array<effect_vertex, corners> vertices{};
         int life = 0; // frames left; 0 is free
     };
 
     std::array<TrailSegment, capacity> segments_{};
-    std::array<trail_vertex, capacity * corners> vertices_{};
+    std::array<effect_vertex, capacity * corners> vertices_{};
     std::size_t live_count_ = 0;
     std::array<std::size_t, capacity> free_{};
     std::size_t free_count_ = 0;

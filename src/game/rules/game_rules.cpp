@@ -1,0 +1,42 @@
+#include "game/rules/game_rules.h"
+
+#include "base/strings.h"
+
+#include <algorithm>
+
+namespace zv {
+namespace {
+
+constexpr int multiplayer_match_frames = 120;
+constexpr int multiplayer_reaction_seconds = 20;
+
+} // namespace
+
+void rules_set_defaults(play_mode mode, game_rules& rules) {
+    rules = game_rules{.reactiontime = rules.reactiontime};
+    if (mode == play_mode::multi) {
+        rules.matchframes = multiplayer_match_frames;
+        rules.flags |= rule_flag_disqualification;
+        if (rules.reactiontime == 0) {
+            rules.reactiontime = multiplayer_reaction_seconds;
+        }
+    }
+}
+
+void rules_assign_teams(game_rules& rules) {
+    if (rules.teams < 2) {
+        return;
+    }
+    for (int player = 0; player < rules.players; ++player) {
+        rules.team_of[player] = player % rules.teams;
+    }
+}
+
+bool is_builtin_mod(std::string_view name) {
+    constexpr std::array<std::string_view, 6> names{"",        "0",           classic_mod,
+                                                    "default", "classic.zvm", "default.zvm"};
+    return std::ranges::any_of(names,
+                               [&](std::string_view known) { return equal_ignoring_case(name, known); });
+}
+
+} // namespace zv

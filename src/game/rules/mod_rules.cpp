@@ -1,0 +1,67 @@
+#include "game/rules/mod_rules.h"
+
+#include <optional>
+
+namespace zv {
+namespace {
+
+// What a mod did to the user's rules.
+struct adoption {
+    game_rules before;
+    game_rules wanted;
+    rule_marks marks;
+};
+
+std::optional<adoption> adopted;
+
+// The marked rules that hold a value. A mod never chooses the mod.
+template <typename Action>
+void for_each_marked(const rule_marks& marks, Action action) {
+    for (const game_rule& rule : game_rule_table()) {
+        if (marks.test(static_cast<std::size_t>(rule.id)) && rule.copy != nullptr &&
+            rule.id != rule_id::mod) {
+            action(rule);
+        }
+    }
+}
+
+bool same_value(const game_rule& rule, const game_rules& one, const game_rules& other) {
+    game_rules mixed = one;
+    rule.copy(other, mixed);
+    return mixed == one;
+}
+
+} // namespace
+
+void rules_adopt_mod(game_rules& rules) {
+    if (adopted && adopted->before.mod == rules.mod && adopted->wanted == pending_rules &&
+        adopted->marks == pending_rule_marks) {
+        return;
+    }
+    rules_drop_mod(rules);
+    adopted = adoption{rules, pending_rules, pending_rule_marks};
+    for_each_marked(pending_rule_marks, [&](const game_rule& rule) { rule.copy(pending_rules, rules); });
+}
+
+void rules_drop_mod(game_rules& rules) {
+    if (!adopted) {
+        return;
+    }
+    for_each_marked(adopted->marks, [&](const game_rule& rule) {
+        if (same_value(rule, rules, adopted->wanted)) {
+            rule.copy(adopted->before, rules);
+        }
+    });
+    adopted.reset();
+}
+
+void rules_complete_from_mod(game_rules& rules) {
+    rule_marks open = pending_rule_marks & ~rule_locks;
+    if (rules.custom_engage) {
+        open.reset(static_cast<std::size_t>(rule_id::engageplayerpos));
+        open.reset(static_cast<std::size_t>(rule_id::engageplayerrot));
+    }
+    for_each_marked(open, [&](const game_rule& rule) { rule.copy(pending_rules, rules); });
+}
+
+} // namespace zv
