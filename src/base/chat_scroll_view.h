@@ -16,6 +16,7 @@ public:
     int totalLines() const { return total_lines_; }
     int visibleRows() const { return visible_rows_; }
     int scrollOffset() const { return scroll_offset_; }
+    bool showsLastLine() const { return scroll_offset_ + visible_rows_ >= total_lines_; }
     int x() const { return x_; }
     int rowHeight() const { return row_height_; }
     int rowY(int row) const { return row * row_height_ + top_y_; }

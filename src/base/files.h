@@ -16,7 +16,7 @@ struct file_closer {
 // An open file that closes itself.
 using unique_file = std::unique_ptr<std::FILE, file_closer>;
 
-// Opens a file with an fopen mode; null when it cannot be opened or is a folder.
+// Opens a file with an fopen mode; null when it cannot be opened or is no regular file.
 unique_file open_file(std::string_view path, const char* mode);
 
 // Whether `path` is a file that opens for reading.

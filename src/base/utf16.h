@@ -4,6 +4,7 @@
 
 #include "base/fixed_string.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -32,6 +33,14 @@ fixed_u16string<N> to_fixed_utf16(std::string_view text) {
 std::u16string utf16_from_local(std::string_view text);
 std::string local_from_utf16(std::u16string_view text, std::size_t max_bytes = std::string::npos);
 
+// The text with each byte that is no part of a UTF-8 character taken as a Latin-1 character.
+std::string as_valid_utf8(std::string_view text);
+
+// Whether the byte continues a UTF-8 character rather than starting one.
+constexpr bool is_utf8_continuation(char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
 // The text without leading blanks and tabs, and without trailing blanks, tabs and line ends.
 std::u16string_view trim_utf16(std::u16string_view text);
 
@@ -43,7 +52,10 @@ constexpr bool is_alnum_utf16(char16_t unit) {
     return (unit >= u'0' && unit <= u'9') || (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
 }
 
-// The part of `text` from "http://", or else from "www.", up to the next blank.
+// What a URL in the chat starts with, in the order in which they are looked for.
+inline constexpr std::array<std::u16string_view, 2> url_prefixes{u"http://", u"www."};
+
+// The part of `text` from such a prefix up to the next blank.
 std::optional<std::u16string_view> find_url_utf16(std::u16string_view text);
 
 } // namespace zv

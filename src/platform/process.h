@@ -14,6 +14,9 @@ std::optional<std::string> program_folder();
 // first names the program. False, with a diagnostic, when it cannot be started.
 bool start_program(const std::vector<std::string>& arguments);
 
+// Runs a program to its end; false, without a word, when there is no such program.
+bool run_program_if_installed(const std::vector<std::string>& arguments);
+
 // Unless they already lead to a terminal, sends standard output and standard error to stdout.txt and
 // stderr.txt in the working folder.
 void redirect_diagnostics();

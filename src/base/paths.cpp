@@ -1,0 +1,54 @@
+#include "base/paths.h"
+
+#include "base/strings.h"
+
+#include <algorithm>
+
+namespace zv {
+namespace {
+
+constexpr std::string_view separators = "/\\";
+
+bool is_forbidden_in_path(unsigned char character) {
+    return character < ' ' || character == ':';
+}
+
+} // namespace
+
+bool is_inside_game_folder(std::string_view path) {
+    if (path.empty() || path.find_first_of(separators) == 0 ||
+        std::ranges::any_of(path, is_forbidden_in_path)) {
+        return false;
+    }
+    return std::ranges::count(str_split(path, separators), "..") == 0;
+}
+
+bool is_safe_file_name(std::string_view name) {
+    return is_inside_game_folder(name) && name.find_first_of(separators) == name.npos && name != ".";
+}
+
+std::optional<std::string> path_inside(std::string_view folder, std::string_view name) {
+    if (!is_inside_game_folder(name)) {
+        return std::nullopt;
+    }
+    std::string path(folder);
+    if (!path.empty() && !path.ends_with('/')) {
+        path += '/';
+    }
+    return path.append(name);
+}
+
+std::optional<std::string> player_folder_name(std::string_view player_name) {
+    const name_string folder = split_clan_name_lower(player_name).name;
+    if (!is_safe_file_name(folder)) {
+        return std::nullopt;
+    }
+    return folder.str();
+}
+
+std::string_view file_name_of(std::string_view path) {
+    const std::size_t slash = path.find_last_of(separators);
+    return slash == path.npos ? path : path.substr(slash + 1);
+}
+
+} // namespace zv
