@@ -10,7 +10,6 @@
 namespace zv {
 
 class Desktop;
-class Display;
 
 // The one door to the GUI: it owns the toolkit and every window, and opens and closes them by display id.
 // It needs the window and the fonts, and is built anew after each video reset.
@@ -35,6 +34,7 @@ public:
 
     // The chat bar's tabs; a tab has the number of its chat channel. Opening gives -1 when all are in use.
     int openChatTab(std::string_view title);
+    void restoreChatTab(int tab, std::string_view title);
     void setTabTitle(display_id id, int tab, std::string_view title);
     void closeChatTab(int tab);
     void markChatTab(int tab);
@@ -48,10 +48,6 @@ public:
 
 private:
     struct Displays;
-
-    Display* find(display_id id) const;
-    void openDisplay(display_id id, Display& display);
-    void closeDisplay(display_id id, Display& display);
 
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<Displays> displays_;

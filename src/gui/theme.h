@@ -1,0 +1,39 @@
+#pragma once
+
+#include <guichan/color.hpp>
+
+// The colours that the windows and widgets share.
+namespace zv::gui_color_constants {
+
+inline const gcn::Color transparent(0, 0, 0, 0);
+inline const gcn::Color shadow(0, 0, 0, 191);
+inline const gcn::Color highlight(255, 255, 255, 100);
+inline const gcn::Color accent(172, 0, 0, 255);
+
+inline const gcn::Color black(0, 0, 0, 255);
+inline const gcn::Color white(255, 255, 255, 255);
+
+// The backs of the light and the red windows.
+inline const gcn::Color sheet(255, 255, 255, 250);
+inline const gcn::Color red_sheet(172, 0, 0, 250);
+// The inside of check boxes, and of text fields on red.
+inline const gcn::Color well(24, 24, 24, 255);
+// Outlines on a light and on a red back.
+inline const gcn::Color dark_line(0, 0, 0, 90);
+inline const gcn::Color light_line(255, 255, 255, 110);
+// Behind the selected row of a list.
+inline const gcn::Color selected_row(172, 0, 0, 56);
+
+} // namespace zv::gui_color_constants
+
+namespace zv {
+
+namespace gui_color = gui_color_constants;
+
+// The same colour with another alpha, 0 to 255.
+inline gcn::Color with_alpha(gcn::Color color, int alpha) {
+    color.a = alpha;
+    return color;
+}
+
+} // namespace zv

@@ -1,0 +1,154 @@
+#include "gui/windows/display.h"
+
+#include "gui/theme.h"
+
+#include <algorithm>
+
+namespace zv {
+namespace {
+
+constexpr int button_gap = 10;
+constexpr int button_side_padding = 4;
+// The last glyph of a text reaches a little beyond its measured width.
+constexpr int glyph_overhang = 2;
+
+const gcn::Color button_on_red(0, 0, 0, 50);
+
+} // namespace
+
+Display::Display(Desktop& desktop, display_style style, const std::string& title)
+    : desktop_(desktop), style_(style) {
+    if (title.empty()) {
+        frame_ = &make<gcn::Container>();
+        frame_->setOpaque(false);
+    } else {
+        frame_ = window_ = &make<FlatWindow>(title);
+        applyStyle(*window_, titleFont());
+        window_->setBaseColor(style == display_style::light ? gui_color::sheet : gui_color::red_sheet);
+    }
+}
+
+void Display::show() {
+    if (!visible_) {
+        visible_ = true;
+        desktop_.top().add(frame_);
+        opened();
+    }
+}
+
+void Display::hide() {
+    if (visible_) {
+        visible_ = false;
+        desktop_.top().remove(frame_);
+        closed();
+    }
+}
+
+TrueTypeFont& Display::textFont() {
+    return style_ == display_style::light ? desktop_.fonts().text : desktop_.fonts().whiteText;
+}
+
+TrueTypeFont& Display::titleFont() {
+    return style_ == display_style::light ? desktop_.fonts().title : desktop_.fonts().whiteTitle;
+}
+
+void Display::onAction(gcn::Widget& widget, const std::string& id, std::function<void()> handler) {
+    widget.setId(id);
+    widget.setActionEventId(id);
+    widget.addActionListener(this);
+    handlers_[id] = std::move(handler);
+}
+
+void Display::action(const gcn::ActionEvent& event) {
+    handlers_.at(event.getId())();
+}
+
+void Display::applyStyle(gcn::Widget& widget, TrueTypeFont& font) {
+    const bool light = style_ == display_style::light;
+    widget.setFont(&font);
+    widget.setForegroundColor(light ? gui_color::dark_line : gui_color::light_line);
+    widget.setSelectionColor(light ? gui_color::accent : gui_color::white);
+}
+
+gcn::Label& Display::addLabel(const std::string& caption, TrueTypeFont& font, int x, int y) {
+    auto& label = make<gcn::Label>(caption);
+    label.setFont(&font);
+    label.adjustSize();
+    label.setWidth(label.getWidth() + glyph_overhang);
+    frame_->add(&label, x, y);
+    return label;
+}
+
+FlatCheckBox& Display::addCheckBox(const std::string& caption, bool ticked, int x, int y) {
+    auto& box = make<FlatCheckBox>(caption, ticked);
+    applyStyle(box, textFont());
+    box.setId(caption);
+    box.adjustSize();
+    frame_->add(&box, x, y);
+    return box;
+}
+
+FormField& Display::addField(const gcn::Rectangle& area) {
+    auto& field = make<FormField>();
+    applyStyle(field, textFont());
+    field.setBackgroundColor(style_ == display_style::light ? gui_color::white : gui_color::well);
+    field.setDimension(area);
+    frame_->add(&field);
+    return field;
+}
+
+FlatButton& Display::addButton(const button_spec& spec, TrueTypeFont& font, int x, int y) {
+    auto& button = make<FlatButton>(spec.caption);
+    applyStyle(button, font);
+    button.setBaseColor(style_ == display_style::light ? gui_color::white : button_on_red);
+    button.adjustSize();
+    onAction(button, spec.id, spec.handler);
+    frame_->add(&button, x, y);
+    return button;
+}
+
+ZVScrollArea& Display::addScrollArea(gcn::Widget& list, const gcn::Rectangle& area) {
+    auto& scroll = make<ZVScrollArea>(&list);
+    scroll.setScrollPolicy(gcn::ScrollArea::SHOW_NEVER, gcn::ScrollArea::SHOW_ALWAYS);
+    scroll.setBaseColor(gui_color::dark_line);
+    scroll.setForegroundColor(gui_color::shadow);
+    scroll.setMarkerColor(gui_color::accent);
+    // The toolkit draws a frame around a widget, not inside it.
+    scroll.setFrameSize(1);
+    scroll.setDimension({area.x + 1, area.y + 1, area.width - 2, area.height - 2});
+    list.setWidth(scroll.getWidth() - scroll.getScrollbarWidth());
+    frame_->add(&scroll);
+    return scroll;
+}
+
+std::vector<FlatButton*> Display::addButtonRow(std::initializer_list<button_spec> buttons, TrueTypeFont& font,
+                                               int right, int y, int min_width) {
+    std::vector<FlatButton*> row;
+    int width = min_width;
+    for (const button_spec& spec : buttons) {
+        row.push_back(&addButton(spec, font, 0, y));
+        width = std::max(width, row.back()->getWidth() + button_side_padding);
+    }
+    int x = right + button_gap - static_cast<int>(row.size()) * (width + button_gap);
+    for (FlatButton* button : row) {
+        button->setX(x);
+        button->setWidth(width);
+        x += width + button_gap;
+    }
+    return row;
+}
+
+void Display::fitFrame(dragging drag) {
+    window_->resizeToContent();
+    window_->setMovable(drag == dragging::allowed);
+}
+
+void Display::centreFrame() {
+    centreFrame((desktop_.height() - frame_->getHeight()) / 2);
+}
+
+void Display::centreFrame(int y) {
+    frame_->setPosition((desktop_.width() - frame_->getWidth()) / 2, y);
+}
+
+} // namespace zv

@@ -1,0 +1,183 @@
+#include "gui/windows/file_windows.h"
+
+#include "app/console/display_commands.h"
+#include "app/console/game_commands.h"
+#include "app/screens/screen_state.h"
+
+#include <guichan/keyevent.hpp>
+
+#include <algorithm>
+
+namespace zv {
+namespace {
+
+constexpr int list_y = 4;
+constexpr int gap_below_list = 10;
+constexpr int option_drop = 7;
+constexpr int screen_margin = 10;
+
+// The replay list takes all of the screen but this.
+constexpr int replays_spare_width = 120;
+constexpr int replays_spare_height = 120;
+
+int buttons_y(const file_window_spec& spec) {
+    return list_y + spec.list_height + gap_below_list;
+}
+
+} // namespace
+
+int FileListModel::getNumberOfElements() {
+    return get_file_list(kind_).count();
+}
+
+std::string_view FileListModel::row(int index) {
+    const auto& names = get_file_list(kind_).items();
+    return index >= 0 && index < std::ssize(names) ? std::string_view(names[index]) : std::string_view();
+}
+
+std::optional<int> FileListModel::findByFirstChar(int key, int current) {
+    const int count = getNumberOfElements();
+    for (int step = 1; step <= count; ++step) {
+        const int index = (std::max(current, -1) + step) % count;
+        if (const std::string_view name = row(index); !name.empty() && name.front() == key) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
+FileWindow::FileWindow(Desktop& desktop, const file_window_spec& spec)
+    : Display(desktop, display_style::light, spec.title), spec_(spec), model_(spec.kind),
+      list_(make<ZVClickListBox>(model_, textFont())) {
+    list_.addKeyListener(this);
+    list_.setEnterHandler([this] {
+        loadSelected();
+        spec_.close();
+    });
+    onAction(list_, spec.list_id, [this] {
+        if (spec_.double_click_loads && list_.doubleClicked()) {
+            loadAndClose();
+        }
+    });
+    addScrollArea(list_, {0, list_y, spec.list_width, spec.list_height});
+    addButtonRow({{"Close", "close", spec.close}, {"Load", "load", [this] { loadAndClose(); }}}, titleFont(),
+                 spec.list_width, buttons_y(spec));
+    fitFrame();
+}
+
+FlatCheckBox& FileWindow::addOption(const std::string& caption) {
+    return addCheckBox(caption, true, 0, buttons_y(spec_) + option_drop);
+}
+
+void FileWindow::rescan() {
+    spec_.scan();
+    list_.adjustSize();
+    list_.requestFocus();
+}
+
+void FileWindow::loadSelected() {
+    if (list_.hasSelection()) {
+        load(std::string(list_.selectedText()));
+    }
+}
+
+void FileWindow::loadAndClose() {
+    if (model_.getNumberOfElements() > 0) {
+        loadSelected();
+        spec_.close();
+    }
+}
+
+void FileWindow::keyPressed(gcn::KeyEvent& event) {
+    if (const auto row = model_.findByFirstChar(event.getKey().getValue(), list_.getSelected())) {
+        list_.setSelected(*row);
+    }
+}
+
+Replays::Replays(Desktop& desktop)
+    : FileWindow(desktop, {.title = "replays",
+                           .list_id = "replays",
+                           .kind = file_kind::replay,
+                           .scan = scan_replay_files,
+                           .close = close_replays,
+                           .list_width = desktop.width() - replays_spare_width,
+                           .list_height = desktop.height() - replays_spare_height}) {
+    fitFrame(dragging::forbidden);
+}
+
+void Replays::opened() {
+    centreFrame(screen_margin);
+    rescan();
+    list().setSelected(0);
+}
+
+void Replays::load(const std::string& name) {
+    cmd_load_replay(name);
+}
+
+Mods::Mods(Desktop& desktop)
+    : FileWindow(desktop, {"Mods", "mods", file_kind::mod, scan_mod_files, close_mods}),
+      newGame_(addOption("New game")) {}
+
+void Mods::opened() {
+    frame().setPosition(screen_margin, screen_margin);
+    rescan();
+    list().setSelected(0);
+}
+
+void Mods::load(const std::string& name) {
+    cmd_load_mod(name);
+    if (newGame_.isSelected()) {
+        cmd_reset();
+    }
+}
+
+Scripts::Scripts(Desktop& desktop)
+    : FileWindow(desktop, {.title = "Scripts",
+                           .list_id = "scripts",
+                           .kind = file_kind::script,
+                           .scan = scan_script_files,
+                           .close = close_scripts,
+                           .double_click_loads = false}) {}
+
+void Scripts::opened() {
+    centreFrame(screen_margin);
+    rescan();
+    list().setSelected(0);
+}
+
+void Scripts::closed() {
+    return_to_game_view();
+}
+
+void Scripts::load(const std::string& name) {
+    cmd_load_script(name);
+}
+
+Shaders::Shaders(Desktop& desktop)
+    : FileWindow(desktop, {"Shaders", "shaders", file_kind::shader, scan_shader_files, close_shaders}),
+      autoLoad_(addOption("Auto load")) {
+    list().addSelectionListener(this);
+}
+
+void Shaders::opened() {
+    frame().setPosition(screen_margin, screen_margin);
+    rescan();
+    const auto& names = get_file_list(file_kind::shader).items();
+    const auto loaded = std::ranges::find(names, loaded_world_shader_name());
+    list().setSelected(loaded != names.end() ? static_cast<int>(loaded - names.begin()) : -1);
+}
+
+void Shaders::load(const std::string& name) {
+    if (name != loaded_world_shader_name()) {
+        cmd_load_world_shader(name);
+    }
+}
+
+void Shaders::valueChanged(const gcn::SelectionEvent&) {
+    if (autoLoad_.isSelected()) {
+        loadSelected();
+    }
+}
+
+} // namespace zv

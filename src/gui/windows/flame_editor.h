@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/customs/player_customs.h"
+#include "gui/windows/display.h"
+
+#include <guichan/focuslistener.hpp>
+#include <guichan/keylistener.hpp>
+#include <guichan/mouselistener.hpp>
+
+#include <array>
+#include <optional>
+
+namespace zv {
+
+// The content site's page that shows and keeps a flame; nothing while no content host is set.
+std::optional<std::string> flame_page_url(std::string_view name, const flame_settings& flame);
+
+// Keeps the game's keys quiet while a name is typed.
+class FlameFocusListener : public gcn::FocusListener {
+public:
+    void focusGained(const gcn::Event& event) override;
+    void focusLost(const gcn::Event& event) override;
+};
+
+// Shapes the own fighter's first flame with a slider for each parameter. While it is open the flame burns
+// on in a paused game.
+class FlameEditor : public Display, private gcn::MouseListener, private gcn::KeyListener {
+public:
+    explicit FlameEditor(Desktop& desktop);
+    ~FlameEditor() override;
+
+private:
+    struct param_row {
+        FlatSlider* slider = nullptr;
+        gcn::Label* label = nullptr;
+    };
+
+    void opened() override;
+    void closed() override;
+    void mousePressed(gcn::MouseEvent& event) override;
+    void keyReleased(gcn::KeyEvent& event) override;
+
+    // Adds the tabs with their sliders, and gives their height.
+    int addPages();
+    void addParam(int index, gcn::Container& page, int y);
+    void applySlider(int index);
+    void create();
+
+    std::array<param_row, flame_param_count> rows_;
+    FlameFocusListener focusListener_;
+    FormField* name_;
+};
+
+} // namespace zv

@@ -1,0 +1,142 @@
+#include "gui/windows/forms.h"
+
+#include "app/config/setup_values.h"
+#include "app/console/game_commands.h"
+#include "app/screens/screen_state.h"
+#include "base/number_readers.h"
+#include "game/rules/rule_table.h"
+#include "game/state/world_state.h"
+
+namespace zv {
+namespace {
+
+constexpr int row_height = 20;
+constexpr int gap_above_buttons = 6;
+
+constexpr form_layout setup_layout{.field_x = 212, .field_width = 80, .check_box_x = 242};
+constexpr int setup_y = 10;
+
+constexpr form_layout rules_layout{.field_x = 162, .field_width = 130, .check_box_x = 212};
+constexpr int rules_margin = 5;
+constexpr int new_game_drop = 7;
+// The rules after these are a server's business.
+constexpr int shown_rule_count = static_cast<int>(rule_id::sumo) + 1;
+
+} // namespace
+
+Form::Form(Desktop& desktop, const std::string& title, const form_layout& layout, void (*close)())
+    : Display(desktop, display_style::light, title), layout_(layout), close_(close) {}
+
+void Form::addRow(std::string_view label, control kind) {
+    const int y = row_height * static_cast<int>(rows_.size());
+    const std::string caption(label);
+    addLabel(caption, textFont(), 0, y);
+    row_controls& row = rows_.emplace_back();
+    if (kind == control::check_box) {
+        row.box = &addCheckBox("", false, layout_.check_box_x, y);
+        row.box->setId(caption);
+    } else {
+        row.field = &addField({layout_.field_x, y, layout_.field_width, row_height - 1});
+        row.field->setId(caption);
+    }
+}
+
+int Form::addButtons() {
+    const int y = row_height * static_cast<int>(rows_.size()) + gap_above_buttons;
+    addButtonRow({{"Cancel", "cancel", close_}, {"OK", "ok", [this] { apply(); }}}, titleFont(),
+                 layout_.field_x + layout_.field_width, y);
+    return y;
+}
+
+void Form::loadValues() {
+    for (int index = 0; const row_controls& row : rows_) {
+        const std::string text = value(index++).value_or("");
+        if (row.box != nullptr) {
+            row.box->setSelected(text != "0");
+        } else {
+            row.field->setValue(text);
+        }
+    }
+}
+
+// Values depend on each other: the rule "flags" holds three of the check boxes, and those hold it. So what
+// the user changed is settled before anything is handed back, or one change would undo another.
+void Form::applyChanges() {
+    std::vector<std::pair<int, std::string>> changes;
+    for (int index = 0; index < std::ssize(rows_); ++index) {
+        const row_controls& row = rows_[index];
+        const auto current = value(index);
+        if (!current) {
+            continue;
+        }
+        if (row.box != nullptr && row.box->isSelected() != (int_or_zero(*current) != 0)) {
+            changes.emplace_back(index, row.box->isSelected() ? "1" : "0");
+        } else if (row.field != nullptr && row.field->getText() != *current) {
+            changes.emplace_back(index, command_argument(row.field->getText()));
+        }
+    }
+    for (const auto& [index, text] : changes) {
+        change(index, text);
+    }
+}
+
+void Form::apply() {
+    applyChanges();
+    close_();
+}
+
+Setup::Setup(Desktop& desktop) : Form(desktop, "Setup", setup_layout, close_setup) {
+    for (const setup_row& row : setup_gui_table()) {
+        if (row.kind != setup_kind::hidden) {
+            addRow(row.label, row.kind == setup_kind::check_box ? control::check_box : control::text_field);
+        }
+    }
+    addButtons();
+    fitFrame(dragging::forbidden);
+}
+
+void Setup::opened() {
+    loadValues();
+    centreFrame(setup_y);
+}
+
+std::optional<std::string> Setup::value(int row) const {
+    return get_setup_value(row);
+}
+
+void Setup::change(int row, const std::string& text) {
+    set_setup_value(row, text);
+}
+
+GameRules::GameRules(Desktop& desktop) : Form(desktop, "Game Rules", rules_layout, close_game_rules) {
+    for (const game_rule& rule : game_rule_table().first(shown_rule_count)) {
+        addRow(rule.name, rule.type == rule_type::on_off ? control::check_box : control::text_field);
+    }
+    newGame_ = &addCheckBox("New game", true, 0, addButtons() + new_game_drop);
+    fitFrame();
+}
+
+void GameRules::opened() {
+    loadValues();
+    frame().setPosition(rules_margin, rules_margin);
+}
+
+std::optional<std::string> GameRules::value(int row) const {
+    const std::string_view name = game_rule_table()[row].name;
+    return is_multiplayer() ? rules_get_text(name, play_mode::multi, current_rules)
+                            : rules_get_text(name, play_mode::single, edit_rules);
+}
+
+void GameRules::change(int row, const std::string& text) {
+    cmd_set(command_argument(std::string(game_rule_table()[row].name) + " " + text));
+}
+
+void GameRules::apply() {
+    applyChanges();
+    if (newGame_->isSelected()) {
+        cmd_reset();
+    }
+    close_game_rules();
+}
+
+} // namespace zv

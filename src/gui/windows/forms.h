@@ -1,0 +1,73 @@
+#pragma once
+
+#include "gui/windows/display.h"
+
+#include <optional>
+
+namespace zv {
+
+// Where the controls of a form stand.
+struct form_layout {
+    int field_x;
+    int field_width;
+    int check_box_x;
+};
+
+// A window of labelled values, each a check box or a text field. It shows the program's values when it
+// opens, and on OK hands back those that differ.
+class Form : public Display {
+protected:
+    enum class control { check_box, text_field };
+
+    Form(Desktop& desktop, const std::string& title, const form_layout& layout, void (*close)());
+
+    void addRow(std::string_view label, control kind);
+    // Ends the form with Cancel and OK, and gives the line that they stand on.
+    int addButtons();
+
+    // The program's value of a row as text; nothing when it has none.
+    virtual std::optional<std::string> value(int row) const = 0;
+    virtual void change(int row, const std::string& text) = 0;
+    // Hands back the changed rows and closes the form.
+    virtual void apply();
+    void applyChanges();
+    void loadValues();
+
+private:
+    // One of the two is set.
+    struct row_controls {
+        FlatCheckBox* box = nullptr;
+        FormField* field = nullptr;
+    };
+
+    form_layout layout_;
+    void (*close_)();
+    std::vector<row_controls> rows_;
+};
+
+// Edits the Setup values.
+class Setup : public Form {
+public:
+    explicit Setup(Desktop& desktop);
+
+private:
+    void opened() override;
+    std::optional<std::string> value(int row) const override;
+    void change(int row, const std::string& text) override;
+};
+
+// Edits the rules of the next game, or asks the server to change those of the room.
+class GameRules : public Form {
+public:
+    explicit GameRules(Desktop& desktop);
+
+private:
+    void opened() override;
+    std::optional<std::string> value(int row) const override;
+    void change(int row, const std::string& text) override;
+    void apply() override;
+
+    FlatCheckBox* newGame_;
+};
+
+} // namespace zv
