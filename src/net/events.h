@@ -8,12 +8,10 @@ namespace zv {
 struct net_events {
     // A game server has been reached and the opening lines are sent.
     void (*server_connected)() = [] {};
-    // The server has thrown the own player out.
-    void (*removed_from_game)() = [] {};
     // The server starts a match: what the last one left in the scene has to go.
     void (*match_announced)() = [] {};
     // A player's turn has arrived.
-    void (*player_ready)(int player) = [](int) {};
+    void (*player_ready)() = [] {};
     // The server wants a console line run. It is a stranger's line: run it restricted.
     void (*command_received)(std::string_view line) = [](std::string_view) {};
     // The server wants a text shown in the middle of the screen.

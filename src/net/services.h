@@ -2,7 +2,7 @@
 
 namespace zv {
 
-// Reads the buddy list, creates the server list, the game socket and the chat rooms, and starts the
+// Reads the buddy list, creates the server list and the chat rooms, and starts the
 // download thread. The host settings and the option "autoupdate" must have their values by now.
 void start_online_services();
 

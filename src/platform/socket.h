@@ -37,8 +37,9 @@ public:
     // Sends every byte, giving up when the peer has not taken them within the limit.
     bool send(std::string_view bytes, std::chrono::milliseconds limit);
 
-    // Why the last call failed.
+    // Why the last call failed, and the system's number for it; 0 for a host that could not be found.
     const std::string& error_text() const { return error_text_; }
+    int error_number() const { return error_number_; }
 
 private:
     static constexpr int no_descriptor = -1;
@@ -46,6 +47,7 @@ private:
     bool fail(int error);
 
     int descriptor_ = no_descriptor;
+    int error_number_ = 0;
     std::string error_text_;
 };
 

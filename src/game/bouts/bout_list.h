@@ -43,8 +43,9 @@ bout_player parse_bout_line(std::string_view text);
 // The character that stands for the highest status flag; a blank for none.
 char player_flag_glyph(int flags);
 
-// Takes row `index` of the list that the server is sending; the end marker publishes the list.
-void bout_list_update(int index, const bout_player& announced);
+// Takes row `index` of the list that the server is sending; the end marker publishes the list. False when
+// there is no such row.
+bool bout_list_update(int index, const bout_player& announced);
 
 // Whether the own player fights in the current bout.
 bool bout_list_has_own_player();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/hosts.h"
 #include "net/connection/message_buffer.h"
 #include "platform/socket.h"
 
@@ -9,6 +10,19 @@
 #include <string_view>
 
 namespace zv {
+
+// How often a client tells its server that it is still there.
+constexpr std::chrono::milliseconds ping_interval{20'000};
+
+// What the user is told when a server has gone away.
+constexpr std::string_view lost_contact_message = "Disconnected. Lost contact with server";
+
+// "host:port".
+std::string address_text_of(const host_address& address);
+
+// The line that logs in on a game server or a lobby, without its line feed. Only a digest of the password
+// is in it.
+std::string mlogin_line(std::string_view name, std::string_view password);
 
 // A connection to a server that speaks in lines and binary packets. Reading never waits.
 class Network {
@@ -38,19 +52,21 @@ public:
     // Sends every byte. A failure leaves it to the caller to close.
     bool net_send_buf(std::string_view bytes);
 
+    // The same for a text and a line feed after it.
+    bool send_line(std::string_view line) { return net_send_buf(std::string(line) + '\n'); }
+
     // The next whole line or packet. Nothing when none has arrived yet, or when the stream has ended or
     // is malformed, which drops the connection.
     std::optional<net_message> net_fetch_buf();
 
 private:
-    bool take_address(std::string_view address);
+    bool receive_more();
     void drop(std::string_view reason);
 
     tcp_socket socket_;
     message_buffer received_;
     std::string error_text_;
-    std::string host_;
-    int port_ = 0;
+    std::optional<host_address> address_;
 };
 
 } // namespace zv

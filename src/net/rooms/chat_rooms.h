@@ -2,7 +2,6 @@
 
 #include "net/connection/network.h"
 
-#include <array>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -29,8 +28,11 @@ public:
 
     bool is_connected() const { return network_.is_connected(); }
 
-    // Sends a line as it is, line feed included.
-    bool send_line(std::string_view line) { return network_.net_send_buf(line); }
+    // Sends a line, given without its line feed.
+    bool send_line(std::string_view line) { return network_.send_line(line); }
+
+    // Tells the user, on the room's tab, that its server is gone, and disconnects.
+    void lose_contact();
 
     // Handles one line, when one has arrived, and keeps the connection alive.
     void poll();

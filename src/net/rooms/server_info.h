@@ -22,7 +22,7 @@ struct server_info {
     int buddies_present = 0;
     int extra = 0;
     bool has_server_line = false;
-    game_rules rules{};
+    game_rules rules{.mod = ""}; // no mod until a NEWGAME line names one
 };
 
 // The columns by which rooms can be sorted.

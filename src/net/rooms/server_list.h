@@ -2,10 +2,10 @@
 
 #include "net/rooms/server_info.h"
 #include "platform/socket.h"
+#include "platform/threads.h"
 
 #include <array>
 #include <atomic>
-#include <mutex>
 #include <string_view>
 
 namespace zv {
@@ -27,7 +27,7 @@ public:
     server_info latest();
 
 private:
-    std::mutex mutex_;
+    sys_mutex mutex_;
     server_info written_;
     bool dirty_ = false;
     server_info published_;
@@ -55,7 +55,7 @@ public:
     room_order copy_order();
     void set_sort(room_column column, sort_direction direction);
 
-    // Sorts by the column, in the direction opposite to the last one.
+    // Main thread: sorts by the column, in the direction opposite to the last one.
     void toggle_sort(room_column column);
 
     // What the master's lines do, on the thread that fetches.
@@ -77,7 +77,7 @@ private:
     std::atomic<bool> fetching_ = false;
     server_info current_;
 
-    std::mutex order_mutex_;
+    sys_mutex order_mutex_;
     room_order order_;
     room_column sort_column_ = room_column::slot;
     sort_direction sort_direction_ = sort_direction::ascending;

@@ -1,0 +1,161 @@
+#include "net/connection/http.h"
+
+#include "base/files.h"
+#include "base/strings.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace zv {
+namespace {
+
+constexpr const char* allowed_protocols = "http,https";
+constexpr long max_redirects = 10;
+
+// The user waits for these answers, so they must be short and come soon.
+constexpr std::chrono::seconds answer_limit{5};
+constexpr std::size_t max_answer_size = 64 * 1024;
+
+// A download may take long, but not stand still for long.
+constexpr std::chrono::seconds stall_limit{30};
+
+// Takes a piece of the reply; false ends the transfer.
+using reply_sink = std::function<bool(std::string_view)>;
+
+std::size_t pass_to_sink(char* bytes, std::size_t, std::size_t size, void* sink) {
+    return (*static_cast<const reply_sink*>(sink))({bytes, size}) ? size : 0;
+}
+
+int ask_whether_cancelled(void* check, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto& cancelled = *static_cast<const cancel_check*>(check);
+    return cancelled && cancelled() ? 1 : 0;
+}
+
+// One request, with the settings that all of them share.
+class transfer {
+public:
+    transfer(const std::string& url, std::chrono::seconds connect_limit) {
+        set(CURLOPT_URL, url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, allowed_protocols);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, allowed_protocols);
+        set(CURLOPT_CONNECTTIMEOUT, connect_limit);
+        set(CURLOPT_FAILONERROR, 1L);
+        set(CURLOPT_NOSIGNAL, 1L);
+        // Giving up must not wait for a name lookup that hangs.
+        set(CURLOPT_QUICK_EXIT, 1L);
+    }
+
+    template <typename Value>
+    void set(CURLoption option, Value value) {
+        curl_easy_setopt(handle_.get(), option, value);
+    }
+
+    void set(CURLoption option, std::chrono::seconds time) { set(option, static_cast<long>(time.count())); }
+
+    void add_header(const char* header) {
+        headers_.reset(curl_slist_append(headers_.release(), header));
+        set(CURLOPT_HTTPHEADER, headers_.get());
+    }
+
+    http_status perform(const reply_sink& sink) {
+        set(CURLOPT_WRITEFUNCTION, pass_to_sink);
+        set(CURLOPT_WRITEDATA, &sink);
+        return {handle_ ? curl_easy_perform(handle_.get()) : CURLE_FAILED_INIT};
+    }
+
+private:
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+};
+
+// A file that comes into being with the first write.
+class arriving_file {
+public:
+    explicit arriving_file(std::string_view path) : path_(path) {}
+
+    bool write(std::string_view bytes) {
+        return open() && std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size();
+    }
+
+    bool finish() { return open() && std::fflush(file_.get()) == 0; }
+
+    void discard() {
+        if (file_) {
+            remove_file(path_);
+        }
+    }
+
+private:
+    bool open() {
+        if (!file_ && ensure_parent_dirs(path_)) {
+            file_ = open_file(path_, "wb");
+        }
+        return file_ != nullptr;
+    }
+
+    std::string_view path_;
+    unique_file file_;
+};
+
+} // namespace
+
+void http_start() {
+    curl_global_init(CURL_GLOBAL_ALL);
+}
+
+void http_stop() {
+    curl_global_cleanup();
+}
+
+bool http_status::is_http_error() const {
+    return code == CURLE_HTTP_RETURNED_ERROR;
+}
+
+bool http_status::is_time_out() const {
+    return code == CURLE_OPERATION_TIMEDOUT;
+}
+
+const char* http_status::text() const {
+    return curl_easy_strerror(static_cast<CURLcode>(code));
+}
+
+http_reply http_ask(const std::string& url, const std::optional<std::string>& form,
+                    std::chrono::seconds connect_limit) {
+    transfer request(url, connect_limit);
+    request.set(CURLOPT_TIMEOUT, connect_limit + answer_limit);
+    if (form) {
+        request.set(CURLOPT_POSTFIELDS, form->c_str());
+    }
+    http_reply reply;
+    reply.status = request.perform([&reply](std::string_view piece) {
+        reply.body += piece;
+        return reply.body.size() <= max_answer_size;
+    });
+    return reply;
+}
+
+http_status http_download(std::string_view url, const std::string& path, const download_options& options) {
+    transfer request(str_replace_all(url, " ", "%20"), options.connect_limit);
+    request.add_header("Pragma: no-cache");
+    request.add_header("Cache-Control: no-cache");
+    request.set(CURLOPT_FOLLOWLOCATION, options.redirects_are == redirects::followed ? 1L : 0L);
+    request.set(CURLOPT_MAXREDIRS, max_redirects);
+    request.set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    request.set(CURLOPT_LOW_SPEED_TIME, stall_limit);
+    request.set(CURLOPT_NOPROGRESS, 0L);
+    request.set(CURLOPT_XFERINFOFUNCTION, ask_whether_cancelled);
+    request.set(CURLOPT_XFERINFODATA, &options.cancelled);
+
+    arriving_file file(path);
+    http_status status = request.perform([&file](std::string_view piece) { return file.write(piece); });
+    if (status.ok() && !file.finish()) {
+        status.code = CURLE_WRITE_ERROR;
+    }
+    if (!status.ok()) {
+        file.discard();
+    }
+    return status;
+}
+
+} // namespace zv

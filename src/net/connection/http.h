@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/socket.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// Sets up and releases what all transfers share. No other thread may be running a transfer.
+void http_start();
+void http_stop();
+
+// How a transfer ended, as one of libcurl's codes.
+struct http_status {
+    int code = 0;
+
+    bool ok() const { return code == 0; }
+
+    // The server answered, with an error status.
+    bool is_http_error() const;
+    bool is_time_out() const;
+    const char* text() const;
+};
+
+struct http_reply {
+    http_status status;
+    std::string body;
+};
+
+// A GET, or a POST of the form, for a short answer that the user waits for.
+http_reply http_ask(const std::string& url, const std::optional<std::string>& form,
+                    std::chrono::seconds connect_limit);
+
+enum class redirects { refused, followed };
+
+struct download_options {
+    std::chrono::seconds connect_limit;
+    redirects redirects_are;
+    cancel_check cancelled;
+};
+
+// A GET, past all caches, into a file. The file and its folders are only made once the server has
+// answered, and a transfer that fails after that deletes the file.
+http_status http_download(std::string_view url, const std::string& path, const download_options& options);
+
+} // namespace zv

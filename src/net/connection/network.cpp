@@ -1,0 +1,93 @@
+#include "net/connection/network.h"
+
+#include "base/format.h"
+#include "base/md5.h"
+
+namespace zv {
+namespace {
+
+constexpr std::chrono::seconds connect_limit{5};
+constexpr std::chrono::seconds send_limit{1};
+
+std::string connect_error_text(const tcp_socket& socket) {
+    if (socket.error_number() == 0) {
+        return socket.error_text();
+    }
+    return string_printf("socket wsa error %i (%s)", socket.error_number(), socket.error_text().c_str());
+}
+
+} // namespace
+
+std::string address_text_of(const host_address& address) {
+    return string_printf("%s:%i", address.name.c_str(), address.port);
+}
+
+std::string mlogin_line(std::string_view name, std::string_view password) {
+    return "mlogin " + std::string(name) + " " + md5_string_hex(password);
+}
+
+bool Network::init(std::string_view address, const cancel_check& cancelled) {
+    close();
+    error_text_.clear();
+    const auto parsed = parse_host_address(address, default_game_port);
+    if (!parsed) {
+        error_text_ = "invalid port in " + std::string(address);
+        return false;
+    }
+    address_ = parsed;
+    if (!socket_.connect(parsed->name, parsed->port, connect_limit, cancelled)) {
+        error_text_ = connect_error_text(socket_);
+    }
+    return is_connected();
+}
+
+bool Network::close() {
+    if (!is_connected()) {
+        return false;
+    }
+    send_line("QUIT");
+    drop({});
+    return true;
+}
+
+std::string Network::address_text() const {
+    const auto address = address_ ? address_ : host_address_of(host_setting::game_host);
+    return address ? address_text_of(*address) : std::string();
+}
+
+bool Network::net_send_buf(std::string_view bytes) {
+    const bool sent = socket_.send(bytes, send_limit);
+    error_text_ = sent ? std::string_view() : socket_.error_text();
+    return sent;
+}
+
+std::optional<net_message> Network::net_fetch_buf() {
+    do {
+        if (auto message = received_.take()) {
+            return message;
+        }
+    } while (is_connected() && receive_more());
+    return std::nullopt;
+}
+
+bool Network::receive_more() {
+    if (received_.malformed()) {
+        drop("malformed packet");
+        return false;
+    }
+    const auto size = socket_.receive(received_.free_space());
+    if (!size) {
+        drop(socket_.error_text());
+        return false;
+    }
+    received_.add(*size);
+    return *size > 0;
+}
+
+void Network::drop(std::string_view reason) {
+    error_text_ = reason;
+    socket_.close();
+    received_.clear();
+}
+
+} // namespace zv

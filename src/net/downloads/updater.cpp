@@ -1,0 +1,168 @@
+#include "net/downloads/updater.h"
+
+#include "base/format.h"
+#include "base/hosts.h"
+#include "base/strings.h"
+#include "net/account/saved_login.h"
+#include "net/connection/http.h"
+#include "net/downloads/download_rules.h"
+#include "net/downloads/update_list.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+
+namespace zv {
+namespace {
+
+constexpr std::chrono::seconds connect_limit{5};
+
+// The query keeps caches on the way from answering with an old file.
+std::string with_time_stamp(const std::string& url) {
+    return string_printf("%s?%li", url.c_str(), static_cast<long>(std::time(nullptr)));
+}
+
+std::optional<std::string> data_list_url() {
+    const auto configured = host_url(host_setting::file_list_url);
+    return configured ? configured : host_url(host_setting::forum_host, "/zorvadin/allfiles.php");
+}
+
+void put_own_files_first(std::vector<update_entry>& entries) {
+    if (const auto login = load_login()) {
+        const name_string own_name = split_clan_name_lower(login->name).name;
+        std::ranges::stable_partition(
+            entries, [&](const update_entry& entry) { return str_contains(entry.local_path, own_name); });
+    }
+}
+
+class updater {
+public:
+    updater(std::string files_url, update_log& log, const cancel_check& cancelled)
+        : files_url_(std::move(files_url)), log_(log), cancelled_(cancelled) {}
+
+    void update_fetch_lists();
+
+private:
+    void fetch_list(const char* announcement, const std::string& url, const std::string& list_file,
+                    update_list_kind kind);
+    void update_sync_files(const std::string& list_file, update_list_kind kind);
+    void sync_file(const update_entry& entry);
+    bool fetch_file(const update_entry& entry, const std::string& download);
+    void install(const update_entry& entry, const std::string& download);
+    http_status update_download(const std::string& url, const std::string& file);
+
+    bool is_cancelled() const { return cancelled_ && cancelled_(); }
+
+    std::string files_url_;
+    update_log& log_;
+    const cancel_check& cancelled_;
+    bool aborted_ = false;
+    int new_files_ = 0; // of the present list
+};
+
+void updater::update_fetch_lists() {
+    fetch_list("Fetching version updates...", files_url_ + "ver_updates.php", "ver_updates.txt",
+               update_list_kind::version);
+    if (const auto url = data_list_url()) {
+        fetch_list("Fetching files updates froM", *url, "files_updates.txt", update_list_kind::data);
+    } else {
+        log_.print("%s", missing_host_message(host_setting::file_list_url).c_str());
+    }
+}
+
+void updater::fetch_list(const char* announcement, const std::string& url, const std::string& list_file,
+                         update_list_kind kind) {
+    if (is_cancelled()) {
+        return;
+    }
+    const std::string request = with_time_stamp(url);
+    log_.print("%s %s", announcement, request.c_str());
+    if (update_download(request, list_file).ok()) {
+        update_sync_files(list_file, kind);
+    } else {
+        log_.print("Unable to download %s .", url.c_str());
+    }
+}
+
+void updater::update_sync_files(const std::string& list_file, update_list_kind kind) {
+    auto entries = update_read_list(list_file, kind, log_);
+    if (!entries) {
+        return;
+    }
+    if (kind == update_list_kind::data) {
+        put_own_files_first(*entries);
+    }
+    new_files_ = 0;
+    for (const update_entry& entry : *entries) {
+        aborted_ = aborted_ || is_cancelled();
+        if (!aborted_) {
+            sync_file(entry);
+        }
+    }
+    log_.print("Update %s - %i new files downloaded.", aborted_ ? "terminated" : "done", new_files_);
+}
+
+void updater::sync_file(const update_entry& entry) {
+    const char* name = entry.local_path.c_str();
+    const file_status status = file_md5_status(entry.local_path, entry.checksum);
+    if (status == file_status::unreadable) {
+        log_.print("The file %s cannot be opened (errno=%i).", name, errno);
+        aborted_ = true;
+    } else if (status != file_status::up_to_date) {
+        log_.print("Downloading %s - %s file", name, status == file_status::missing ? "New" : "Updated");
+        const std::string download = with_extension(entry.local_path, ".tmp");
+        if (fetch_file(entry, download)) {
+            install(entry, download);
+        }
+    }
+}
+
+bool updater::fetch_file(const update_entry& entry, const std::string& download) {
+    const http_status status = update_download(with_time_stamp(files_url_ + entry.remote_path), download);
+    if (!status.ok()) {
+        // One missing or slow file does not say that the host is down.
+        aborted_ = !status.is_http_error() && !(status.is_time_out() && new_files_ > 0);
+        log_.print("Failed to download file: %s. %s.", entry.remote_path.c_str(),
+                   aborted_ ? "Aborting" : "Continuing");
+    }
+    return status.ok();
+}
+
+void updater::install(const update_entry& entry, const std::string& download) {
+    const char* name = entry.local_path.c_str();
+    if (entry.checksum != always_fetch && !has_md5(download, entry.checksum)) {
+        log_.print("Wrong checksum in downloaded file: %s. Deleted.", name);
+        remove_file(download);
+    } else if (move_into_place(download, entry.local_path)) {
+        log_.print("Failed to rename %s to %s. Aborting.", download.c_str(), name);
+        aborted_ = true;
+    } else {
+        ++new_files_;
+    }
+}
+
+http_status updater::update_download(const std::string& url, const std::string& file) {
+    const http_status status = http_download(url, file, {connect_limit, redirects::refused, cancelled_});
+    if (!status.ok()) {
+        log_.print("curl error %d '%s' '%s'", status.code, url.c_str(), file.c_str());
+    }
+    return status;
+}
+
+} // namespace
+
+void run_autoupdate(const cancel_check& cancelled) {
+    const auto files_url = host_url(host_setting::content_host, "/cp/");
+    if (!files_url) {
+        return;
+    }
+    update_log log;
+    if (!log.is_open()) {
+        print_error("Unable to open logfile for writing\n");
+        return;
+    }
+    log.print("Initializing ZorvUpdate");
+    updater(*files_url, log, cancelled).update_fetch_lists();
+}
+
+} // namespace zv

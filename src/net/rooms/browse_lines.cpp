@@ -1,0 +1,63 @@
+#include "net/rooms/browse_lines.h"
+
+#include "base/number_readers.h"
+#include "base/strings.h"
+#include "game/files/parse_cmd.h"
+#include "game/rules/rule_lines.h"
+
+namespace zv {
+namespace {
+
+void browse_greeting(ServerList& list, const cmd_args&) {
+    list.next_server();
+}
+
+void browse_server(ServerList& list, const cmd_args& args) {
+    std::string_view address;
+    std::string_view name;
+    if (text_reader(args.text).scan(address, name) > 0) {
+        list.set_server(address, name);
+    }
+}
+
+void browse_newgame(ServerList& list, const cmd_args& args) {
+    game_rules rules;
+    if (rules_parse_newgame(args.text, rules) > 0) {
+        list.set_rules(rules);
+    }
+}
+
+void browse_info(ServerList& list, const cmd_args& args) {
+    int max_users = 0;
+    int extra = 0;
+    text_reader(args.text).scan(max_users, extra);
+    list.set_users(args.n, max_users, extra);
+}
+
+void browse_clients(ServerList& list, const cmd_args& args) {
+    list.set_clients(args.text);
+}
+
+void browse_desc(ServerList& list, const cmd_args& args) {
+    if (!args.text.empty()) {
+        list.set_description(str_trim(args.text));
+    }
+}
+
+constexpr auto browse_column = make_cmd_column<ServerList>({
+    {"ZORVADIN", browse_greeting},
+    {"SERVER", browse_server},
+    {"NEWGAME", browse_newgame},
+    {"INFO", browse_info},
+    {"CLIENTS", browse_clients},
+    {"DESC", browse_desc},
+});
+
+} // namespace
+
+void parse_browse_line(ServerList& list, std::string_view line) {
+    parse_state state;
+    parse_cmd(browse_column, list, line, state);
+}
+
+} // namespace zv

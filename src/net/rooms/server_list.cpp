@@ -1,0 +1,178 @@
+#include "net/rooms/server_list.h"
+
+#include "base/checks.h"
+#include "base/strings.h"
+#include "net/connection/network.h"
+#include "net/rooms/browse_lines.h"
+#include "net/rooms/buddies.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace zv {
+namespace {
+
+constexpr std::chrono::milliseconds cancel_check_interval{50};
+
+// A master that neither speaks nor hangs up must not block every later refresh.
+constexpr std::chrono::seconds silence_limit{30};
+
+void read_master(Network& master, ServerList& list, const cancel_check& cancelled) {
+    std::chrono::milliseconds silence{0};
+    while (master.is_connected() && silence < silence_limit && !(cancelled && cancelled())) {
+        if (const auto message = master.net_fetch_buf()) {
+            parse_browse_line(list, message->text());
+            silence = {};
+        } else if (!master.readable(cancel_check_interval)) {
+            silence += cancel_check_interval;
+        }
+    }
+}
+
+} // namespace
+
+void ServerSlot::write(const server_info& room) {
+    const std::scoped_lock lock(mutex_);
+    written_ = room;
+    dirty_ = true;
+}
+
+const server_info& ServerSlot::read() {
+    if (const std::unique_lock lock(mutex_, std::try_to_lock); lock && dirty_) {
+        published_ = written_;
+        dirty_ = false;
+    }
+    return published_;
+}
+
+server_info ServerSlot::latest() {
+    const std::scoped_lock lock(mutex_);
+    return written_;
+}
+
+ServerList::ServerList() {
+    publish_order(0);
+}
+
+bool ServerList::fetch(std::string_view master_address, const cancel_check& cancelled) {
+    count_ = 0;
+    current_ = {};
+    publish_order(0);
+
+    Network master;
+    if (!master.init(master_address, cancelled)) {
+        return false;
+    }
+    fetching_ = true;
+    read_master(master, *this, cancelled);
+    write_current();
+    publish_order(count_);
+    fetching_ = false;
+    return true;
+}
+
+const server_info* ServerList::room_in_row(int row) {
+    const int slot = is_index(row, count()) ? copy_order()[row] : no_room;
+    if (slot == no_room) {
+        return nullptr;
+    }
+    const server_info& room = read(slot);
+    return room.slot == slot ? &room : nullptr;
+}
+
+room_order ServerList::copy_order() {
+    const std::scoped_lock lock(order_mutex_);
+    return order_;
+}
+
+void ServerList::set_sort(room_column column, sort_direction direction) {
+    {
+        const std::scoped_lock lock(order_mutex_);
+        sort_column_ = column;
+        sort_direction_ = direction;
+    }
+    sort();
+}
+
+void ServerList::toggle_sort(room_column column) {
+    const bool ascending = sort_direction_ == sort_direction::ascending;
+    set_sort(column, ascending ? sort_direction::descending : sort_direction::ascending);
+}
+
+void ServerList::next_server() {
+    write_current();
+    current_ = {};
+    if (count_ < max_rooms) {
+        current_.slot = count_;
+        write_current();
+        ++count_;
+    }
+}
+
+void ServerList::set_server(std::string_view address, std::string_view name) {
+    current_.address = address;
+    current_.name = name;
+    current_.has_server_line = true;
+    write_current();
+}
+
+void ServerList::set_rules(const game_rules& rules) {
+    current_.rules = rules;
+}
+
+void ServerList::set_users(int users, int max_users, int extra) {
+    current_.users = users;
+    current_.max_users = max_users;
+    current_.extra = extra;
+    sort();
+}
+
+void ServerList::set_clients(std::string_view names) {
+    current_.players = {};
+    current_.buddies_present = 0;
+    int index = 0;
+    for (const std::string_view name : str_split(str_trim(names), "\t")) {
+        set_player(index++, name);
+    }
+}
+
+void ServerList::set_description(std::string_view description) {
+    current_.description = description;
+    write_current();
+}
+
+void ServerList::set_player(int index, std::string_view name) {
+    if (is_index_of(index, current_.players)) {
+        current_.players[index] = name;
+        current_.buddies_present += buddy_exists(name) ? 1 : 0;
+    }
+}
+
+void ServerList::write_current() {
+    if (current_.slot != no_room) {
+        slots_[current_.slot].write(current_);
+    }
+}
+
+// Both threads sort. The lock is held throughout, so that an older order never replaces a newer one.
+void ServerList::sort() {
+    const std::scoped_lock lock(order_mutex_);
+    std::vector<server_info> rooms(count());
+    std::ranges::transform(std::span(slots_).first(rooms.size()), rooms.begin(), &ServerSlot::latest);
+
+    order_.fill(no_room);
+    const std::span rows = std::span(order_).first(rooms.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    std::ranges::stable_sort(rows, [&](int a, int b) {
+        return room_sorts_before(rooms[a], rooms[b], sort_column_, sort_direction_);
+    });
+}
+
+void ServerList::publish_order(int rooms) {
+    const std::scoped_lock lock(order_mutex_);
+    order_.fill(no_room);
+    std::iota(order_.begin(), order_.begin() + rooms, 0);
+}
+
+} // namespace zv
