@@ -17,10 +17,10 @@ void set_draw_color_rgb(float r, float g, float b);
 void set_color_vec(vec3 color, float alpha = 1);
 void set_color_rgba(rgba color);
 
-// By row of the colour table. An id that is not in the table draws with the default row.
+// By row of the colour table. An id that is not in the table draws as "none".
 void set_color_id(int id);
 void set_color_id_alpha(int id, float alpha);
-// Takes the fallback when the id is "none".
+// Takes the fallback when the id is "none" or not in the table.
 void set_color_id_or(int id, int fallback_id, float alpha = 1);
 
 // Remembers the background colour and has GL clear with it.

@@ -108,4 +108,13 @@ public:
     matrix_scope& operator=(const matrix_scope&) = delete;
 };
 
+// Keeps groups of GL state, such as GL_ENABLE_BIT, for the length of a scope.
+class attribute_scope {
+public:
+    explicit attribute_scope(GLbitfield groups) { glPushAttrib(groups); }
+    ~attribute_scope() { glPopAttrib(); }
+    attribute_scope(const attribute_scope&) = delete;
+    attribute_scope& operator=(const attribute_scope&) = delete;
+};
+
 } // namespace zv

@@ -4,7 +4,6 @@
 #include "base/vector.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace zv {
@@ -12,18 +11,18 @@ namespace zv {
 // Colours are not limited to 0..1. Directions have unit length, or are zero.
 struct world_look {
     vec3 background_color{1, 1, 1};
-    vec3 mirror_color{0.2F, 0.2F, 0.2F};
-    vec3 floor_color{0.75F, 0.8F, 0.85F};
+    vec3 mirror_color{0.2f, 0.2f, 0.2f};
+    vec3 floor_color{0.75f, 0.8f, 0.85f};
     vec3 sunshine_color{0, 0, 0};
     vec3 ambient_color{1, 1, 1};
     float fog_distance = 46;
     bool sharp_shadow = false;
     bool sky_on = true;
-    vec3 ambient_light_dir{0, 0.70710678F, 0.70710678F};
-    vec3 sun_light_dir{0, 0.96782249F, 0.25163385F};
-    vec3 sunbeam_color{0, 0.5F, 1};
+    vec3 ambient_light_dir{0, 0.70710678f, 0.70710678f};
+    vec3 sun_light_dir{0, 0.96782249f, 0.25163385f};
+    vec3 sunbeam_color{0, 0.5f, 1};
     vec3 sun_color{2, 2, 2};
-    vec3 sky_color{0.6F, 0.3F, 0.1F};
+    vec3 sky_color{0.6f, 0.3f, 0.1f};
     vec3 polar_light_color{0, 0, 0};
     vec3 polar_light_dir{0, 0, 0};
     float sky_blend_power = 0;
@@ -47,8 +46,8 @@ bool set_world_shader(int id, vec3 values);
 // Applies a line of a name and up to three numbers; any other line is ignored.
 void parse_world_shader_line(std::string_view line);
 // Applies the lines of a file and rebuilds the sky.
-bool load_world_shader(const std::string& path);
+bool load_world_shader(std::string_view path);
 // Writes every setting.
-bool export_world_shader(const std::string& path);
+bool export_world_shader(std::string_view path);
 
 } // namespace zv

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "base/vector.h"
+#include "render/fixed/draw_state.h"
 #include "render/textures/texture.h"
 
 namespace zv {
-
-// Whether a shape covers what lies behind it or adds its light to it.
-enum class blending { normal, additive };
 
 struct ring_radii {
     float inner = 0;

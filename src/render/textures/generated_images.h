@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/vector.h"
-#include "render/textures/tga.h"
+#include "render/textures/image.h"
 
 namespace zv {
 

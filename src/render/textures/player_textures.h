@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/vector.h"
+#include "game/state/anatomy.h"
 #include "render/textures/texture.h"
 
 #include <array>
@@ -11,10 +12,10 @@ namespace zv {
 
 struct player_texture_set {
     std::array<texture, 8> head_frames;
-    std::array<texture, 21> bodies;
-    std::array<texture, 21> body_bumps;
-    std::array<texture, 20> joints;
-    std::array<texture, 20> joint_bumps;
+    std::array<texture, body_count> bodies;
+    std::array<texture, body_count> body_bumps;
+    std::array<texture, joint_count> joints;
+    std::array<texture, joint_count> joint_bumps;
     // The two-colour badge and the icon of the HUD.
     texture split;
     texture icon;
@@ -23,7 +24,7 @@ struct player_texture_set {
     texture ground;
 };
 
-inline std::array<player_texture_set, 2> player_textures;
+inline std::array<player_texture_set, max_fighters> player_textures;
 
 // The slots take pictures only between these two calls, and start empty.
 void create_player_textures();

@@ -25,8 +25,10 @@ void surface_to_texture(const SDL_Surface& surface, GLuint texture_name);
 // The value of a pixel in the surface's format; 0 outside the surface.
 Uint32 surface_get_pixel(const SDL_Surface& surface, int x, int y);
 
-// The next three take surfaces of 32 bits.
+// The rest take surfaces of 32 bits.
 
+// Makes every pixel transparent white, so that filtering leaves no dark fringes.
+void surface_clear(SDL_Surface& surface);
 // Weakens the alpha from top to bottom, by up to the given share.
 void surface_fade_alpha(SDL_Surface& surface, float share);
 // Gives every pixel the colour and keeps its alpha.

@@ -33,7 +33,7 @@ public:
     void release();
 
     bool isLoaded() const { return loaded_; }
-    // 0 while nothing is loaded.
+    // 0 while there is no picture.
     GLuint glName() const { return picture_.name(); }
     int width() const { return side_; }
     int height() const { return side_; }

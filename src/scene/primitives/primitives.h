@@ -2,18 +2,17 @@
 // active and drawn at once otherwise.
 #pragma once
 
+#include "base/matrix.h"
 #include "base/vector.h"
 #include "render/fixed/flat_shapes.h"
 #include "render/shaded/draw_list.h"
-
-#include <array>
 
 namespace zv {
 
 // A place and a turn as the physics engine has them: the rotation is three rows of four, the last unused.
 struct physics_pose {
     dvec3 position;
-    std::array<double, 12> rotation{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
+    mat34 rotation{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
 };
 
 // Copies the engine's own arrays.

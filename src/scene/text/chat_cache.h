@@ -8,7 +8,7 @@ namespace zv {
 // The values of the option chatcache.
 enum class chat_cache_mode { direct = 0, screen_copies = 1, surface = 2, framebuffer = 3 };
 
-// The option; direct for a value that names no mode.
+// The option; direct when it names no mode, or one that this window cannot do.
 chat_cache_mode current_chat_cache_mode();
 
 // All three caches live as long as the other graphics resources, whichever is in use.

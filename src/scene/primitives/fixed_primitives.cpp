@@ -1,0 +1,275 @@
+#include "scene/primitives/fixed_primitives.h"
+
+#include "render/draw_color.h"
+#include "render/fixed/bump_mesh.h"
+#include "render/fixed/resources.h"
+#include "render/fixed/solids.h"
+#include "render/fixed/transforms.h"
+#include "render/view.h"
+
+#include <cmath>
+#include <optional>
+
+namespace zv {
+
+namespace {
+
+// Texels fainter than this share of the draw colour's alpha are holes.
+constexpr float hole_alpha_share = 0.5f;
+
+// Draws in a body's frame while it lives.
+class pose_scope {
+public:
+    explicit pose_scope(const primitive_pose& pose) { push_body_transform(pose.position, pose.rotation); }
+    ~pose_scope() { glPopMatrix(); }
+    pose_scope(const pose_scope&) = delete;
+    pose_scope& operator=(const pose_scope&) = delete;
+};
+
+bool is_opaque() {
+    return draw_color.a == 1;
+}
+
+GLuint name_of(const texture* picture) {
+    return is_loaded(picture) ? picture->glName() : 0;
+}
+
+bool is_bump_mapped(const surface_textures& textures) {
+    return bump_mapping() && is_loaded(textures.bump);
+}
+
+bump_textures names_of(const surface_textures& textures) {
+    return {.color = name_of(textures.color), .bump = name_of(textures.bump)};
+}
+
+void begin_solid() {
+    set_lit_draw_state();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_NORMALIZE);
+    glShadeModel(GL_SMOOTH);
+}
+
+void end_solid() {
+    glDisable(GL_NORMALIZE);
+    glShadeModel(GL_FLAT);
+}
+
+void begin_texture(const texture* picture) {
+    set_blending(blending::normal);
+    if (is_opaque()) {
+        glDisable(GL_BLEND);
+    }
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, draw_color.a * hole_alpha_share);
+    enable_texture(name_of(picture));
+}
+
+void end_texture() {
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+}
+
+// The three solids. Each knows how to draw its surface, its bump-mapped mesh, and its surface for the rim.
+
+struct box {
+    vec3 sides;
+
+    bool glossy() const { return true; }
+    void draw() const { draw_box_quads(sides); }
+    void draw_bumps(const primitive_pose& pose, bump_textures textures) const {
+        draw_bump_box(pose, sides, textures);
+    }
+    void draw_rim(const Matrix3&, vec3) const { draw(); }
+};
+
+struct sphere {
+    float radius;
+    bool textured;
+
+    const gl_display_list& list() const {
+        return textured ? fixed_resources.uv_sphere_list : fixed_resources.icosphere_list;
+    }
+    // A face stays readable on a matt head.
+    bool glossy() const { return !textured; }
+    void draw() const { draw_list_scaled(list(), radius); }
+    void draw_bumps(const primitive_pose& pose, bump_textures textures) const {
+        draw_bump_sphere(pose, radius, textures);
+    }
+    void draw_rim(const Matrix3& rotation, vec3 toward_eye) const {
+        draw_sphere_texgen(list(), rotation, radius, toward_eye);
+    }
+};
+
+struct capsule {
+    float length;
+    float radius;
+
+    bool glossy() const { return true; }
+    void draw() const { draw_capsule_lists(length, radius); }
+    void draw_bumps(const primitive_pose& pose, bump_textures textures) const {
+        draw_bump_capsule(pose, length, radius, textures);
+    }
+    void draw_rim(const Matrix3& rotation, vec3 toward_eye) const {
+        draw_capsule_texgen(rotation, length, radius, toward_eye);
+    }
+};
+
+template <class Solid>
+void draw_flattened(const Solid& solid, const primitive_pose& pose) {
+    begin_planar_shadow();
+    push_planar_shadow();
+    push_body_transform(pose.position, pose.rotation);
+    solid.draw();
+    glPopMatrix();
+    glPopMatrix();
+    end_planar_shadow();
+}
+
+template <class Solid>
+void draw_surface(const Solid& solid, const primitive_pose& pose, bool bump_mapped,
+                  const surface_textures& textures) {
+    const pose_scope placed(pose);
+    if (bump_mapped) {
+        solid.draw_bumps(pose, names_of(textures));
+        return;
+    }
+    if (is_opaque() && solid.glossy()) {
+        set_material_shiny(draw_color);
+    }
+    solid.draw();
+}
+
+template <class Solid>
+void draw_rim_light(const Solid& solid, const primitive_pose& pose) {
+    const vec3 toward_eye = normalize_vec3_safe(view.eye - pose.position);
+    begin_rim_light(toward_eye);
+    push_body_transform(pose.position, pose.rotation);
+    solid.draw_rim(pose.rotation, toward_eye);
+    glPopMatrix();
+    end_rim_light();
+}
+
+template <class Solid>
+void draw_solid(const Solid& solid, const primitive_pose& pose, draw_kind kind,
+                const surface_textures& textures) {
+    const bool textured = kind == draw_kind::textured;
+    const bool bump_mapped = textured && is_bump_mapped(textures);
+    begin_solid();
+    if (textured) {
+        begin_texture(textures.color);
+    }
+    draw_surface(solid, pose, bump_mapped, textures);
+    if (textured) {
+        end_texture();
+    }
+    if (is_opaque() && !bump_mapped) {
+        draw_rim_light(solid, pose);
+    }
+    end_solid();
+}
+
+void draw_facing_disc(vec3 position, float radius) {
+    const pose_scope placed({camera_facing_rotation(), position});
+    set_blending(blending::normal);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_LIGHTING);
+    glColor4fv(draw_color.data());
+    draw_list_scaled(fixed_resources.shape_lists.coarse_disc, radius);
+    glEnable(GL_LIGHTING);
+}
+
+// The pole of the half that stands for a hinge axis, in the body's frame; nothing for no axis.
+std::optional<vec3> pole_for(vec3 axis) {
+    if (axis.y != 0) {
+        return vec3{0, 0, axis.y < 0 ? 1.0f : -1.0f};
+    }
+    if (axis.z != 0) {
+        return vec3{0, axis.z > 0 ? 1.0f : -1.0f, 0};
+    }
+    if (axis.x != 0) {
+        return vec3{0, axis.x < 0 ? 1.0f : -1.0f, 0};
+    }
+    return std::nullopt;
+}
+
+// Turns the z axis to point away from a pole that lies along y or z.
+void turn_away_from(vec3 pole) {
+    glRotatef(degrees(std::atan2(pole.y, -pole.z)), 1, 0, 0);
+}
+
+void keep_half_toward(vec3 pole) {
+    const double plane[] = {pole.x, pole.y, pole.z, 0};
+    glClipPlane(GL_CLIP_PLANE0, plane);
+    glEnable(GL_CLIP_PLANE0);
+}
+
+// Textures stay put on the body; a bare sphere is turned so that the cut runs along its equator.
+void draw_sphere_to_cut(const primitive_pose& pose, float radius, vec3 pole,
+                        const surface_textures& textures) {
+    if (is_bump_mapped(textures)) {
+        draw_bump_sphere(pose, radius, names_of(textures));
+    } else if (is_loaded(textures.color)) {
+        enable_texture(textures.color->glName());
+        draw_list_scaled(fixed_resources.uv_sphere_list, radius);
+    } else {
+        const matrix_scope model_view;
+        turn_away_from(pole);
+        draw_list_scaled(fixed_resources.sphere_list, radius);
+    }
+}
+
+} // namespace
+
+void draw_prim_box(const primitive_pose& pose, vec3 sides, draw_kind kind, const surface_textures& textures) {
+    if (kind == draw_kind::shadow) {
+        draw_flattened(box{sides}, pose);
+    } else {
+        draw_solid(box{sides}, pose, kind, textures);
+    }
+}
+
+void draw_prim_sphere(const primitive_pose& pose, float radius, draw_kind kind,
+                      const surface_textures& textures) {
+    if (kind == draw_kind::shadow) {
+        begin_planar_shadow();
+        draw_sphere_shadow(pose.position, radius);
+        end_planar_shadow();
+    } else if (kind == draw_kind::disc) {
+        draw_facing_disc(pose.position, radius);
+    } else {
+        draw_solid(sphere{radius, kind == draw_kind::textured}, pose, kind, textures);
+    }
+}
+
+void draw_prim_capsule(const primitive_pose& pose, float length, float radius, draw_kind kind,
+                       const surface_textures& textures) {
+    if (kind == draw_kind::shadow) {
+        draw_flattened(capsule{length, radius}, pose);
+    } else {
+        draw_solid(capsule{length, radius}, pose, kind, textures);
+    }
+}
+
+void draw_prim_hemisphere(const primitive_pose& pose, float radius, vec3 axis, hemisphere_cap cap,
+                          const surface_textures& textures) {
+    const pose_scope placed(pose);
+    const std::optional<vec3> pole = pole_for(axis);
+    begin_solid();
+    glDisable(GL_CULL_FACE);
+    if (pole) {
+        keep_half_toward(*pole);
+    }
+    draw_sphere_to_cut(pose, radius, pole.value_or(vec3{}), textures);
+    glDisable(GL_CLIP_PLANE0);
+    if (pole && cap == hemisphere_cap::closed) {
+        turn_away_from(*pole);
+        draw_list_scaled(fixed_resources.shape_lists.fine_disc, radius);
+    }
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_CULL_FACE);
+    end_solid();
+}
+
+} // namespace zv

@@ -1,0 +1,223 @@
+#include "scene/text/chat_cache.h"
+
+#include "base/message_log.h"
+#include "base/options.h"
+#include "render/fixed/overlay.h"
+#include "render/textures/upload.h"
+#include "render/view.h"
+#include "scene/hud/chat_view.h"
+#include "scene/text/pen.h"
+#include "scene/text/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <utility>
+
+namespace zv {
+
+namespace {
+
+// The side of the surface and of the framebuffer.
+constexpr int cache_side = 1024;
+// How far up from the bottom of the window the surface reaches.
+constexpr int surface_reach = 512;
+
+// A square of the window, in GL's pixels from the lower left corner.
+struct screen_square {
+    int left;
+    int bottom;
+    int side;
+};
+
+constexpr std::array<screen_square, 3> copied_squares{{{0, 0, 512}, {512, 0, 256}, {512, 256, 256}}};
+
+std::array<gl_texture, copied_squares.size()> chat_cache_copies;
+// Copies of a window without alpha would hide the fight behind an opaque box.
+bool window_has_alpha = false;
+
+surface_ptr chat_cache_surface;
+gl_texture surface_texture;
+
+struct framebuffer_cache {
+    gl_framebuffer target;
+    gl_texture chat_cache_texture;
+    gl_renderbuffer depth;
+} framebuffer;
+
+// The options that the cached picture was drawn under.
+struct chat_options {
+    chat_cache_mode mode = chat_cache_mode::direct;
+    bool shown = false;
+
+    bool operator==(const chat_options&) const = default;
+} cached_options;
+
+gl_texture make_blank_texture(int side) {
+    return make_texture({side, side, rgba_components}, texture_filter::nearest);
+}
+
+bool attach_framebuffer_storage() {
+    framebuffer = {gl_framebuffer::create(), make_blank_texture(cache_side), gl_renderbuffer::create()};
+    glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, framebuffer.depth.name());
+    glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_DEPTH_COMPONENT, cache_side, cache_side);
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer.target.name());
+    glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D,
+                              framebuffer.chat_cache_texture.name(), 0);
+    glFramebufferRenderbufferEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, GL_RENDERBUFFER_EXT,
+                                 framebuffer.depth.name());
+    const bool complete = glCheckFramebufferStatusEXT(GL_FRAMEBUFFER_EXT) == GL_FRAMEBUFFER_COMPLETE_EXT;
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+    return complete;
+}
+
+void draw_chat_on_nothing() {
+    const attribute_scope keeps_clear_color(GL_COLOR_BUFFER_BIT);
+    glClearColor(1, 1, 1, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    begin_2d();
+    hud_draw_chat(chat_margin, text_blend::off);
+    end_2d();
+}
+
+// Calls `use` with each copy that lies at least partly in the window, and its square.
+template <class Use>
+void for_each_copy(Use use) {
+    for (std::size_t i = 0; i < copied_squares.size(); ++i) {
+        if (copied_squares[i].left < window_width()) {
+            use(chat_cache_copies[i], copied_squares[i]);
+        }
+    }
+}
+
+void update_copies() {
+    draw_chat_on_nothing();
+    for_each_copy([](const gl_texture& copy, const screen_square& square) {
+        glBindTexture(GL_TEXTURE_2D, copy.name());
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, square.left, square.bottom, square.side, square.side);
+    });
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void update_surface() {
+    surface_clear(*chat_cache_surface);
+    hud_draw_chat(chat_margin, text_blend::on);
+    surface_to_texture(*chat_cache_surface, surface_texture.name());
+}
+
+void update_framebuffer() {
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer.target.name());
+    draw_chat_on_nothing();
+    glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
+}
+
+// A cache is mostly clear, and blending all of it would cost more than the glyphs that it saves.
+void keep_to_chat_rows() {
+    const ChatScrollView& rows = chat_current_view();
+    const int top = rows.rowY(0);
+    const int bottom = rows.rowY(rows.visibleRows() - 1) + glyph_inset + font_line_height(font_small);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, window_height() - bottom, window_width(), std::max(bottom - top, 0));
+}
+
+void draw_cache(const gl_texture& picture, const screen_square& square, row_order rows) {
+    const overlay_scope overlay({1, 1, 1, 1});
+    keep_to_chat_rows();
+    const auto side = static_cast<float>(square.side);
+    const auto top = static_cast<float>(window_height() - square.bottom - square.side);
+    draw_textured_rect(picture.name(), {static_cast<float>(square.left), top, side, side}, rows);
+}
+
+bool is_available(chat_cache_mode mode) {
+    return (mode == chat_cache_mode::screen_copies && window_has_alpha) ||
+           (mode == chat_cache_mode::surface && chat_cache_surface) ||
+           (mode == chat_cache_mode::framebuffer && framebuffer.target);
+}
+
+} // namespace
+
+chat_cache_mode current_chat_cache_mode() {
+    const auto wanted = static_cast<chat_cache_mode>(option_value(opt::chatcache));
+    return is_available(wanted) ? wanted : chat_cache_mode::direct;
+}
+
+void chat_cache_copy_create() {
+    for (std::size_t i = 0; i < copied_squares.size(); ++i) {
+        chat_cache_copies[i] = make_blank_texture(copied_squares[i].side);
+    }
+    GLint alpha_bits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alpha_bits);
+    window_has_alpha = alpha_bits > 0;
+    chat_changed = true;
+}
+
+void chat_cache_copy_free() {
+    chat_cache_copies = {};
+    window_has_alpha = false;
+}
+
+void chat_cache_surface_create() {
+    chat_cache_surface = make_rgba_surface(cache_side, cache_side);
+    surface_texture = gl_texture::create();
+    chat_changed = true;
+}
+
+void chat_cache_surface_free() {
+    chat_cache_surface.reset();
+    surface_texture = {};
+}
+
+void chat_cache_fbo_create() {
+    if (!GLEW_EXT_framebuffer_object || !attach_framebuffer_storage()) {
+        std::fputs("error\n", stdout);
+        chat_cache_fbo_free();
+        set_option(opt::chatcache, static_cast<int>(chat_cache_mode::direct));
+    }
+    chat_changed = true;
+}
+
+void chat_cache_fbo_free() {
+    framebuffer = {};
+}
+
+void chat_cache_update() {
+    const chat_options options{current_chat_cache_mode(), option_on(opt::chat)};
+    const bool options_changed = std::exchange(cached_options, options) != options;
+    if (options.mode == chat_cache_mode::direct || !(chat_changed || options_changed)) {
+        return;
+    }
+    if (options.mode == chat_cache_mode::screen_copies) {
+        update_copies();
+    } else if (options.mode == chat_cache_mode::surface) {
+        update_surface();
+    } else {
+        update_framebuffer();
+    }
+    chat_changed = false;
+}
+
+void chat_surface_draw_line(int font, int x, int y, std::u16string_view text) {
+    const int row = y - (window_height() - surface_reach) + glyph_inset;
+    write_glyphs(font, static_cast<float>(x), text, wide_markup, [row](const glyph& next, float at) {
+        if (next.surface && chat_cache_surface) {
+            surface_recolour(*next.surface, draw_color.rgb());
+            surface_stamp(*next.surface, *chat_cache_surface, static_cast<int>(at) + glyph_inset, row);
+        }
+    });
+}
+
+void chat_cache_copies_draw() {
+    for_each_copy([](const gl_texture& copy, const screen_square& square) {
+        draw_cache(copy, square, row_order::bottom_first);
+    });
+}
+
+void chat_cache_surface_draw() {
+    draw_cache(surface_texture, {0, surface_reach - cache_side, cache_side}, row_order::top_first);
+}
+
+void chat_cache_fbo_draw() {
+    draw_cache(framebuffer.chat_cache_texture, {0, 0, cache_side}, row_order::bottom_first);
+}
+
+} // namespace zv

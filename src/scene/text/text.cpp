@@ -1,0 +1,167 @@
+#include "scene/text/text.h"
+
+#include "base/utf16.h"
+#include "render/fixed/overlay.h"
+#include "render/view.h"
+#include "scene/text/pen.h"
+
+#include <cmath>
+
+namespace zv {
+
+namespace {
+
+constexpr std::size_t decoded_capacity = 1024;
+
+constexpr markup_rules no_markup;
+constexpr markup_rules color_markup{.colors = true};
+constexpr markup_rules measured_markup{.colors = true, .fonts = true};
+constexpr markup_rules full_markup{.colors = true, .fonts = true, .glyph_codes = true};
+
+template <class Char>
+float measure(int font, std::basic_string_view<Char> text, const markup_rules& rules) {
+    int width = 0;
+    while (!text.empty()) {
+        const text_piece piece = take_piece(text, rules);
+        width += piece.kind == piece_kind::character ? glyph_get(font, piece.value).width : 0;
+    }
+    return static_cast<float>(width);
+}
+
+void glyph_quad(const glyph& shown, float x, float y) {
+    if (shown.picture) {
+        const window_rect area{x, y, static_cast<float>(shown.texture_width),
+                               static_cast<float>(shown.texture_height)};
+        draw_textured_rect(shown.picture.name(), area, row_order::top_first);
+    }
+}
+
+void glyph_draw(int font, float x, float y, int code) {
+    const overlay_scope overlay(draw_color);
+    glyph_quad(glyph_get(font, code), x, y);
+}
+
+// Unblended, the clear border of a glyph would wipe out the edges of its neighbours.
+void replace_only_inked_pixels() {
+    glDisable(GL_BLEND);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
+}
+
+template <class Char>
+void draw_glyphs(int font, float x, float y, std::basic_string_view<Char> text, const markup_rules& rules,
+                 text_blend blend = text_blend::on) {
+    const overlay_scope overlay(draw_color);
+    if (blend == text_blend::off) {
+        replace_only_inked_pixels();
+    }
+    write_glyphs(font, x, text, rules, [y](const glyph& next, float at) { glyph_quad(next, at, y); });
+}
+
+float centred_x(float width) {
+    return (static_cast<float>(window_width()) - width) / 2;
+}
+
+float right_aligned_x(int font, float margin, std::string_view text) {
+    return static_cast<float>(window_width()) - margin - text_width(font, text);
+}
+
+} // namespace
+
+void begin_2d() {
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, window_width(), window_height(), 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glEnable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+}
+
+void end_2d() {
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+float text_width(int font, std::string_view text) {
+    return measure(font, text, measured_markup);
+}
+
+float text_width_utf8(int font, std::string_view text) {
+    return measure(font, to_fixed_utf16<decoded_capacity>(text).view(), measured_markup);
+}
+
+float text_width_w(int font, std::u16string_view text) {
+    return measure(font, text, no_markup);
+}
+
+float text_centre_x(int font, std::string_view text) {
+    return centred_x(text_width(font, text));
+}
+
+void text_draw(int font, float x, float y, std::string_view text) {
+    // Between pixels the glyphs would blur, and centring often lands there.
+    draw_glyphs(font, std::floor(x), std::floor(y), text, color_markup);
+}
+
+void text_draw_right(int font, float margin, float y, std::string_view text) {
+    text_draw(font, right_aligned_x(font, margin, text), y, text);
+}
+
+void text_draw_centered(int font, float y, std::string_view text) {
+    text_draw_centered_offset(font, y, text, 0);
+}
+
+void text_draw_centered_offset(int font, float y, std::string_view text, float dx) {
+    text_draw(font, text_centre_x(font, text) + dx, y, text);
+}
+
+void text_draw_monospaced(int font, float y, std::string_view text) {
+    // The cell must allow for these glyphs too, the first time they are drawn.
+    measure(font, text, no_markup);
+    const auto cell = static_cast<float>(font_widest_glyph(font));
+    float x = std::floor(centred_x(cell * static_cast<float>(text.size())));
+    while (!text.empty()) {
+        glyph_draw(font, x, y, take_piece(text, no_markup).value);
+        x += cell;
+    }
+}
+
+void text_draw_aligned(int font, text_side side, float distance, float y, std::string_view text) {
+    text_draw(font, side == text_side::left ? distance : right_aligned_x(font, distance, text), y, text);
+}
+
+void text_draw_bold(float x, float y, std::string_view text, text_weight weight) {
+    const rgba start_color = draw_color;
+    text_draw(font_small, x, y, text);
+    if (weight == text_weight::bold) {
+        set_color_rgba(start_color);
+        text_draw(font_small, x + 1, y, text);
+    }
+}
+
+void text_draw_wide(int font, float x, float y, std::u16string_view text) {
+    draw_glyphs(font, x, y, text, wide_markup);
+}
+
+void text_draw_small_w(float x, float y, std::u16string_view text, text_blend blend) {
+    draw_glyphs(font_small, x, y, text, wide_markup, blend);
+}
+
+void text_draw_w(int font, float x, float y, std::u16string_view text) {
+    draw_glyphs(font, x, y, text, full_markup);
+}
+
+void text_draw_utf8(int font, float x, float y, std::string_view text) {
+    text_draw_w(font, x, y, to_fixed_utf16<decoded_capacity>(text).view());
+}
+
+void text_draw_utf8_right(int font, float margin, float y, std::string_view text) {
+    text_draw_utf8(font, right_aligned_x(font, margin, text), y, text);
+}
+
+} // namespace zv
