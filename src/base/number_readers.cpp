@@ -238,8 +238,8 @@ fixed6_body_state fixed6_to_body_state(std::span<const int, 13> values) {
     auto take = [value = values.begin()]() mutable { return from_fixed6(*value++); };
     return {.position = {take(), take(), take()},
             .rotation = {take(), take(), take(), take()},
-            .linear_velocity = {take(), take(), take()},
-            .angular_velocity = {take(), take(), take()}};
+            .angular_velocity = {take(), take(), take()},
+            .linear_velocity = {take(), take(), take()}};
 }
 
 } // namespace zv

@@ -155,8 +155,8 @@ int fixed6_to_quats(std::span<const int> values, std::span<dquat> out);
 struct fixed6_body_state {
     dvec3 position;
     dquat rotation;
-    dvec3 linear_velocity;
     dvec3 angular_velocity;
+    dvec3 linear_velocity;
 };
 
 fixed6_body_state fixed6_to_body_state(std::span<const int, 13> values);

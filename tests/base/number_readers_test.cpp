@@ -92,7 +92,7 @@ TEST(ListReaders, MillionthsFillWholeElementsInOrder) {
 
     const fixed6_body_state state = fixed6_to_body_state(values);
     EXPECT_DOUBLE_EQ(state.rotation.w, 3);
-    EXPECT_DOUBLE_EQ(state.angular_velocity.z, 12);
+    EXPECT_DOUBLE_EQ(state.linear_velocity.z, 12);
 }
 
 } // namespace

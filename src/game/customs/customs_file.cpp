@@ -13,6 +13,11 @@ std::optional<std::string> custom_folder(std::string_view folder_name) {
     return "custom/" + std::string(folder_name);
 }
 
+std::optional<std::string> item_file(std::string_view folder_name) {
+    const std::optional<std::string> folder = custom_folder(folder_name);
+    return folder ? std::optional(*folder + "/item.dat") : std::nullopt;
+}
+
 bool parse_custom(std::string_view line, player_customs& customs) {
     return parse_keyword_line("parse_custom", custom_keyword_table(), line, customs);
 }

@@ -11,6 +11,9 @@ namespace zv {
 // "custom/<folder name>", or nothing for a name that is not safe in a path.
 std::optional<std::string> custom_folder(std::string_view folder_name);
 
+// The path of that folder's item.dat.
+std::optional<std::string> item_file(std::string_view folder_name);
+
 // Reads one line of item.dat; true when it was applied or is a comment.
 bool parse_custom(std::string_view line, player_customs& customs);
 
