@@ -34,8 +34,6 @@ struct scene_events {
     void (*pause_wanted)() = [] {};
 
     pick_target (*under_mouse)() = [] { return pick_target::nothing; };
-    // The cursor that the menus and windows would like.
-    pointer_shape (*gui_pointer)() = [] { return pointer_shape::arrow; };
     void (*pointer_chosen)(pointer_shape) = [](pointer_shape) {};
 };
 

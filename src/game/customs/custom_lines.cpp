@@ -30,7 +30,7 @@ void visit_item_fields(Customs& looks, Visit visit) {
     numbers(looks.portrait);
     colors(looks.timer_color, looks.split_colors[0], looks.split_colors[1]);
     numbers(looks.win_money);
-    colors(looks.score_color, looks.timer_display_color, looks.spare_color, looks.grip_color,
+    colors(looks.score_color, looks.timer_display_color, looks.emote_color, looks.grip_color,
            looks.bruise_color);
     numbers(looks.spare_values[0], looks.spare_values[1]);
 }

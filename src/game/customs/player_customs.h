@@ -37,7 +37,7 @@ struct player_customs {
     int ghost_color = 0;
     int score_color = 0;
     int timer_display_color = 0;
-    int spare_color = 0; // only kept
+    int emote_color = 0;
     int grip_color = 0;
     int bruise_color = 0;
     std::array<fixed_string<10>, customs_part_count> decal_names{};

@@ -12,7 +12,7 @@ bool pov_write_scene(const std::string& path);
 void pov_toggle_animation();
 // After each displayed frame: appends it to the animation, if one is being recorded.
 void pov_record_frame();
-// Ends the animation, if one is being recorded, so that its file is complete. False when writing failed.
-bool pov_close_animation();
+// Ends the animation, if one is being recorded.
+void pov_close_animation();
 
 } // namespace zv

@@ -9,7 +9,4 @@ void draw_scene();
 // Trails and flames, as far as their options are on.
 void draw_effects();
 
-// Keeps the flames burning in a paused game while their editor shows its preview.
-inline bool flame_preview = false;
-
 } // namespace zv

@@ -1,0 +1,188 @@
+// Placing the camera for each drawn frame, and how the default camera follows the fight.
+#include "scene/camera/camera.h"
+
+#include "base/options.h"
+#include "game/files/camera_track.h"
+#include "game/physics/bodies.h"
+#include "game/state/player.h"
+#include "game/state/world_state.h"
+#include "scene/camera/placement.h"
+#include "scene/camera/projection.h"
+#include "scene/camera/recorder.h"
+#include "scene/events.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv {
+namespace {
+
+dvec3 smoothed_point;
+
+struct {
+    std::optional<float> distance;
+    float velocity = 0;
+    bool reset_wanted = false;
+} auto_zoom;
+
+dvec3 position_of(int fighter, int body) {
+    return body_position(players[fighter].bodies[body]);
+}
+
+dvec3 mean_position_of(int body) {
+    dvec3 sum;
+    for (const player& fighter : fighters()) {
+        sum += position_of(fighter.slot, body);
+    }
+    return sum / world.num_players;
+}
+
+dvec3 followed_point() {
+    constexpr double widest_shared_view = 7;
+    const bool spectating = is_multiplayer() && game.own_slot == no_player;
+    if (spectating || game.selected_player == no_player) {
+        return mean_position_of(body_stomach);
+    }
+    const double gap =
+        vec_distance(position_of(0, body_chest), position_of(world.num_players - 1, body_chest));
+    return !is_multiplayer() && gap <= widest_shared_view ? mean_position_of(body_chest)
+                                                          : position_of(game.selected_player, body_chest);
+}
+
+// How far from the centre of the window the outermost body part is seen, along one axis.
+struct screen_spread {
+    int window_size;
+    // The limits below are given for a window of this size.
+    int reference_size;
+    int comfortable;
+    int near_edge;
+    int far_out;
+    int crowded;
+    double reach = 0;
+
+    void include(double coordinate) { reach = std::max(reach, std::abs(coordinate - window_size / 2.0)); }
+    bool exceeds(int limit) const { return reach > window_size * limit / reference_size; }
+    bool is_crowded() const { return reach < window_size * crowded / reference_size; }
+};
+
+constexpr float zoom_acceleration = 0.005F;
+
+float zoom_out(float velocity, const screen_spread& spread) {
+    constexpr float gentle_acceleration = 0.003F;
+    if (velocity < 0) {
+        velocity += zoom_acceleration;
+    }
+    if (spread.exceeds(spread.far_out)) {
+        return std::max(velocity, 0.0F) + zoom_acceleration;
+    }
+    return spread.exceeds(spread.near_edge) ? std::max(velocity, 0.0F) + gentle_acceleration : velocity;
+}
+
+float next_zoom_velocity(float velocity) {
+    constexpr float fastest_approach = -0.1F;
+    constexpr float kept_when_content = 0.6F;
+    screen_spread across{window_width(), 800, 280, 380, 450, 180};
+    screen_spread upright{window_height(), 600, 170, 250, 350, 110};
+    for (const player& fighter : fighters()) {
+        for (int body = 0; body < body_count; ++body) {
+            const dvec3 seen = project_body(fighter.slot, body);
+            across.include(seen.x);
+            upright.include(seen.y);
+        }
+    }
+    for (const screen_spread& spread : {across, upright}) {
+        if (spread.exceeds(spread.comfortable)) {
+            return zoom_out(velocity, spread);
+        }
+    }
+    return across.is_crowded() && upright.is_crowded()
+               ? std::max(velocity - zoom_acceleration, fastest_approach)
+               : velocity * kept_when_content;
+}
+
+float opening_zoom_distance() {
+    const long apart = std::labs(current_rules.engagedistance);
+    return apart <= 100 ? 5 : static_cast<float>(apart / 200) + 6.5F;
+}
+
+void zoom_to_fit() {
+    constexpr float nearest = 0.1F;
+    float& distance = *auto_zoom.distance;
+    auto_zoom.velocity = next_zoom_velocity(auto_zoom.velocity);
+    distance += auto_zoom.velocity;
+    if (auto_zoom.reset_wanted || distance < nearest) {
+        distance = auto_zoom.reset_wanted ? opening_zoom_distance() : nearest;
+        auto_zoom.velocity = 0;
+        auto_zoom.reset_wanted = false;
+    }
+    camera_set_distance(distance);
+}
+
+void follow_fight(float smoothing) {
+    constexpr float lowest_base_height = 1.1F;
+    constexpr float target_below_point = 0.5F;
+    smoothed_point = smoothing == 0 ? followed_point() : lerp(followed_point(), smoothed_point, smoothing);
+    auto_zoom.distance = auto_zoom.distance.value_or(camera_state.distance);
+    if (option_on(opt::smartcam) && is_replaying()) {
+        zoom_to_fit();
+    }
+    const vec3 point = to_vec3(smoothed_point);
+    camera_state.base_height = std::max(point.z, lowest_base_height);
+    camera_set_target(point - vec3{0, 0, target_below_point});
+}
+
+void look_between_heads(int from, int to) {
+    camera_set_eye(to_vec3(position_of(from, body_head)));
+    view.target = to_vec3(position_of(to, body_head));
+}
+
+void play_recorded_frame() {
+    if (const std::optional<camera_pose> pose = camera_frame_get(world.match_frame)) {
+        camera_set_target(pose->target);
+        camera_set_eye(pose->eye);
+    }
+}
+
+} // namespace
+
+void camera_smart_update(float smoothing) {
+    if (on_scene.camera_placing()) {
+        return;
+    }
+    if (camera_key_state == recorder_state::playing) {
+        play_recorded_frame();
+        return;
+    }
+    switch (camera_state.mode) {
+    case camera_mode::follow:
+        return follow_fight(option_on(opt::smoothcam) ? smoothing : 0);
+    case camera_mode::zorv_head:
+        return look_between_heads(0, 1);
+    case camera_mode::uke_head:
+        return look_between_heads(1, 0);
+    case camera_mode::free:
+        return place_free();
+    case camera_mode::orbital:
+    case camera_mode::orbital_with_cross:
+        return place_orbital();
+    case camera_mode::shop:
+        return place_shop();
+    }
+}
+
+void camera_reset_view(float yaw, float distance) {
+    constexpr float distance_per_engage_unit = 0.014F;
+    const int apart = current_rules.engagedistance;
+    if (apart > 400 && apart <= 690) {
+        distance = static_cast<float>(apart) * distance_per_engage_unit;
+    }
+    auto_zoom.reset_wanted = true;
+    camera_set_view(yaw, 1, distance);
+    camera_smart_update(0);
+}
+
+void camera_reset_default(float yaw) {
+    camera_reset_view(yaw, default_camera_distance);
+}
+
+} // namespace zv
