@@ -82,6 +82,15 @@ void download_enqueue(std::string_view request) {
     request_queued.notify_one();
 }
 
+std::vector<std::string> queued_downloads() {
+    const std::scoped_lock lock(download_mutex);
+    std::vector<std::string> requests;
+    for (int n = 0; n < download_queue.count(); ++n) {
+        requests.emplace_back(download_queue.get(n));
+    }
+    return requests;
+}
+
 bool collect_downloads() {
     const bool done = download_done.exchange(false);
     chat_print_posted();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 
@@ -13,6 +15,9 @@ void stop_download_demon();
 // Queues a request: a user name, whose looks are fetched, or "<url> <path> <checksum>". It is dropped
 // while the option "autoupdate" is off.
 void download_enqueue(std::string_view request);
+
+// The requests that wait, oldest first.
+std::vector<std::string> queued_downloads();
 
 // Once per frame step: moves the thread's messages into the message log, and says whether files have
 // arrived since the last call, so that the looks need reloading.
