@@ -2,9 +2,8 @@
 #pragma once
 
 #include "base/vector.h"
+#include "render/shaded/meshes/vertices.h"
 
-#include <array>
-#include <cstdint>
 #include <span>
 
 namespace zv {
@@ -16,7 +15,7 @@ struct blood_particle {
     vec3 position;
     vec3 velocity;
     float size = 0;
-    std::array<std::uint8_t, 4> color{};
+    rgba8 color{};
     // Its neighbours in the stream, where it has them.
     const blood_particle* before_previous = nullptr;
     const blood_particle* previous = nullptr;

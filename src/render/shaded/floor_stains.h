@@ -11,9 +11,6 @@ void stain_floor(vec3 position, vec3 velocity, float size, vec3 color);
 // Removes every stain. May be called on either path, and without a window.
 void clear_floor_stains();
 
-// Lays out the patches and makes room for a frame's stamps.
-void init_floor_patches();
-
 // Adds what was painted since the last frame to the patches, and draws them on the floor.
 void draw_floor_stains();
 

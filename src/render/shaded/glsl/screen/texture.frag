@@ -1,0 +1,7 @@
+// The picture as it is.
+
+#include "picture.glsl"
+
+void main() {
+    gl_FragColor = picture();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace zv {
+
+// Blurs what is in the window by how far it is from the distance in focus, if the option is on.
+void depth_of_field_pass();
+
+// Deletes the copies of the window, which the pass makes when it first runs.
+void release_depth_of_field_copies();
+
+} // namespace zv

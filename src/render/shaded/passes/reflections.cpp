@@ -1,0 +1,208 @@
+#include "render/shaded/passes/reflections.h"
+
+#include "base/options.h"
+#include "render/shaded/bounded_list.h"
+#include "render/shaded/meshes/gpu_mesh.h"
+#include "render/shaded/passes/occluders.h"
+#include "render/shaded/passes/pass_tools.h"
+#include "render/shaded/passes/sky_textures.h"
+#include "render/shaded/programs/shader_roles.h"
+#include "render/textures/texture.h"
+#include "render/world_look.h"
+
+#include <algorithm>
+
+namespace zv {
+namespace {
+
+// As many as a mesh_index can tell apart.
+constexpr std::size_t world_mesh_capacity = 65536;
+
+// A shape whose centre is this near is the object itself.
+constexpr float same_place = 0.001F;
+
+// Rows that trace 1, 2, ... shapes of one type stand next to each other in the table.
+struct tracer_family {
+    item_shape type;
+    shader_row first_row;
+    std::size_t most_per_draw;
+};
+
+constexpr std::array<tracer_family, 3> tracer_families{{
+    {item_shape::sphere, "sh_raytracespheres", 6},
+    {item_shape::capsule, "sh_raytracecylinders", 4},
+    {item_shape::box, "sh_raytraceboxes", 2},
+}};
+
+gpu_mesh world_mesh;
+// Kept from frame to frame for its memory.
+indexed_mesh<colored_vertex> world_mesh_source;
+
+void use_with_surroundings(const shader_program& program) {
+    program.use();
+    program.set(uniform::fogcolor, fog_uniform());
+    program.set(uniform::floorcolor, lit_floor_color(), 1);
+}
+
+void draw_lit_surface(const shader_program& program, const draw_item& item) {
+    draw_item_surface(program, item, with_alpha(world_shader_settings.ambient_color));
+}
+
+void draw_only_on(const draw_item& item) {
+    glStencilFunc(GL_EQUAL, stencil_number(item), all_stencil_bits);
+}
+
+// Every object as a mirror of the floor and the sky, with its number in the stencil buffer.
+void draw_numbered_mirrors() {
+    const floor_side_scope scope{floor_side::above};
+    const shader_program& program = program_of("sh_refbackground");
+    use_with_surroundings(program);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    for_each_opaque_item([&](const draw_item& item) {
+        glStencilFunc(GL_ALWAYS, stencil_number(item), all_stencil_bits);
+        draw_lit_surface(program, item);
+    });
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void add_to_world_mesh(const draw_item& item) {
+    auto& [vertices, indices] = world_mesh_source;
+    const indexed_mesh<plain_vertex>& shape = item.low_mesh->ordinary.cpu_copy;
+    if (vertices.size() + shape.vertices.size() > world_mesh_capacity ||
+        indices.size() + shape.indices.size() > world_mesh_capacity) {
+        return;
+    }
+    for (const mesh_index index : shape.indices) {
+        indices.push_back(static_cast<mesh_index>(vertices.size() + index));
+    }
+    const rgba8 color = color_to_rgba8(item.color);
+    for (const auto& [position, normal] : shape.vertices) {
+        const vec3 stretched = position + vec3{0, 0, position.z < 0 ? -item.stretch : item.stretch};
+        vertices.push_back({item.scaled_rotation.transform(stretched) + item.position,
+                            item.scaled_rotation.transform(normal), color});
+    }
+}
+
+void build_world_mesh() {
+    world_mesh_source.vertices.clear();
+    world_mesh_source.indices.clear();
+    for_each_opaque_item([](const draw_item& item) {
+        if (item.low_mesh != nullptr) {
+            add_to_world_mesh(item);
+        }
+    });
+    upload_mesh(world_mesh, world_mesh_source);
+}
+
+void bend_world_onto(item_shape shape, const shader_program& program) {
+    use_with_surroundings(program);
+    for_each_opaque_item([&](const draw_item& item) {
+        if (item.shape == shape) {
+            draw_only_on(item);
+            program.set(uniform::reflectorsphere, item.position, vec_length(item.scaled_rotation.row(0)));
+            program.set(uniform::capsule, item.scaled_rotation.column(2).normalized(), item.stretch + 1);
+            draw_bound_mesh(world_mesh.index_count);
+        }
+    });
+}
+
+// The whole world, coarsely, in every round object.
+void draw_reflectors() {
+    bind_mesh_colored_layout(world_mesh);
+    glFrontFace(GL_CW);
+    bend_world_onto(item_shape::sphere, program_of("sh_reflection"));
+    bend_world_onto(item_shape::capsule, program_of("sh_capsulereflection"));
+    glFrontFace(GL_CCW);
+}
+
+void set_traced_shape(const shader_program& program, std::size_t slot, const raytrace_record& shape) {
+    if (shape.type != item_shape::box) {
+        program.set(uniform::s0 + slot, shape.centre, shape.radius);
+        program.set(uniform::c0 + slot, shape.color, 1);
+        if (shape.type == item_shape::capsule) {
+            program.set(uniform::a0 + slot, shape.axis, shape.half_length);
+        }
+        return;
+    }
+    const uniform first = slot == 0 ? uniform::sa : uniform::si;
+    program.set(first, shape.color, 1);
+    program.set(first + 1, shape.centre, shape.bounding_radius);
+    for (std::size_t face = 0; face < shape.planes.size(); ++face) {
+        program.set(first + 2 + face, shape.planes[face].normal, shape.planes[face].distance);
+    }
+}
+
+void trace_neighbours(const draw_item& item, const tracer_family& family) {
+    bounded_list<const raytrace_record*, max_queued> neighbours;
+    for (const raytrace_record& shape : raytrace_list()) {
+        if (shape.type == family.type && is_traced_in(item, shape)) {
+            neighbours.push(&shape);
+        }
+    }
+    for (auto remaining = neighbours.entries(); !remaining.empty();) {
+        const std::size_t count = std::min(family.most_per_draw, remaining.size());
+        const shader_program& program = shader_programs[family.first_row.index() + count - 1];
+        use_with_surroundings(program);
+        for (std::size_t slot = 0; slot < count; ++slot) {
+            set_traced_shape(program, slot, *remaining[slot]);
+        }
+        draw_lit_surface(program, item);
+        remaining = remaining.subspan(count);
+    }
+}
+
+// The nearest shapes, exactly, in every object.
+void raytrace_objects() {
+    for_each_opaque_item([](const draw_item& item) {
+        draw_only_on(item);
+        for (const tracer_family& family : tracer_families) {
+            trace_neighbours(item, family);
+        }
+    });
+}
+
+// The objects' own colours over what they reflect. This also puts their true depth back.
+void draw_shiny_overlay() {
+    const floor_side_scope scope{floor_side::above};
+    glEnable(GL_BLEND);
+    glDepthFunc(GL_ALWAYS);
+    for_each_opaque_item([](const draw_item& item) {
+        const shader_program& program =
+            has_picture(item) ? program_of("sh_difftex_ao12_shiny") : program_of("sh_diff_ao12_shiny");
+        program.use();
+        if (has_picture(item)) {
+            bind_texture_unit(0, item.textures.color->glName());
+        }
+        draw_only_on(item);
+        choose_occluders(item.position, program);
+        draw_lit_surface(program, item);
+    });
+}
+
+} // namespace
+
+bool frame_is_raytraced() {
+    return option_on(opt::raytracing) && roles.can_raytrace;
+}
+
+void draw_raytraced_objects() {
+    glEnable(GL_STENCIL_TEST);
+    bind_texture_unit(0, sky_texture.name());
+    draw_numbered_mirrors();
+    build_world_mesh();
+    draw_reflectors();
+    raytrace_objects();
+    draw_shiny_overlay();
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+bool is_traced_in(const draw_item& item, const raytrace_record& shape) {
+    const float distance = vec_distance(item.position, shape.centre);
+    return distance > same_place && distance < 2 * item.inner_radius + shape.bounding_radius;
+}
+
+void release_world_mesh() {
+    world_mesh = {};
+}
+
+} // namespace zv

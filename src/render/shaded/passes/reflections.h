@@ -1,0 +1,18 @@
+// Opaque objects that reflect the floor, the sky and each other.
+#pragma once
+
+#include "render/shaded/draw_list.h"
+
+namespace zv {
+
+bool frame_is_raytraced();
+
+// Draws the opaque objects in the ambient light, polished. Leaves the stencil buffer clear.
+void draw_raytraced_objects();
+
+// Whether a shape is near enough to an object to be traced ray by ray in its surface.
+bool is_traced_in(const draw_item& item, const raytrace_record& shape);
+
+void release_world_mesh();
+
+} // namespace zv

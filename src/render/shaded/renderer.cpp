@@ -1,0 +1,103 @@
+#include "render/shaded/renderer.h"
+
+#include "base/options.h"
+#include "base/strings.h"
+#include "render/draw_color.h"
+#include "render/shaded/floor_stains.h"
+#include "render/shaded/graphics_report.h"
+#include "render/shaded/meshes/primitive_meshes.h"
+#include "render/shaded/passes/depth_of_field.h"
+#include "render/shaded/passes/reflections.h"
+#include "render/shaded/passes/sky_textures.h"
+#include "render/shaded/programs/shader_roles.h"
+#include "render/shaded/render_targets.h"
+#include "render/textures/upload.h"
+#include "render/view.h"
+
+#include <algorithm>
+
+namespace zv {
+namespace {
+
+bool started = false;
+
+bool is_ati(std::string_view renderer) {
+    const std::string name = str_lower(renderer);
+    return name.find("ati") != std::string::npos || name.find("radeon") != std::string::npos;
+}
+
+bool create_renderer_resources() {
+    build_primitive_meshes();
+    if (!load_shader_table() || !create_render_targets()) {
+        return false;
+    }
+    started = true;
+    build_sky_texture();
+    clear_floor_stains();
+    set_lighting_model("default");
+    return true;
+}
+
+} // namespace
+
+void update_screen_copy_size() {
+    screen_copy_width = ati_card ? next_pow2(window_width()) : window_width();
+    screen_copy_height = ati_card ? next_pow2(window_height()) : window_height();
+}
+
+void init_renderer() {
+    release_renderer_resources();
+    if (!option_on(opt::shaders)) {
+        return;
+    }
+    const gl_description gl = describe_gl();
+    ati_card = is_ati(gl.renderer);
+    update_screen_copy_size();
+
+    std::string report = build_stats_line(gl);
+    if (!check_gl_capabilities(gl)) {
+        set_option(opt::shaders, 0);
+        return;
+    }
+    // The extensions alone do not bring the entry points that the path calls.
+    shaders_active = gl.has_gl_2_0 && create_renderer_resources();
+    if (!shaders_active) {
+        release_renderer_resources();
+        set_option(opt::shaders, 0);
+    }
+    save_stats_line(report + (shaders_active ? ",SUCCESS" : ",FAIL"));
+}
+
+void release_renderer_resources() {
+    shaders_active = false;
+    started = false;
+    release_depth_of_field_copies();
+    release_world_mesh();
+    release_sky_texture();
+    release_render_targets();
+    release_shader_table();
+    primitive_meshes = {};
+}
+
+bool renderer_started() {
+    return started;
+}
+
+void refresh_background() {
+    if (started) {
+        build_sky_texture();
+    } else {
+        set_clear_color_v(clear_color);
+    }
+}
+
+bool set_lighting_model(std::string_view name) {
+    const auto model = std::ranges::find(lighting_models, name, &lighting_model::name);
+    if (model == lighting_models.end()) {
+        return false;
+    }
+    current_lighting_model = &*model;
+    return true;
+}
+
+} // namespace zv
