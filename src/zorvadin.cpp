@@ -1,1 +1,5 @@
-int main() {}
+#include "main/run_main.h"
+
+int main(int argc, char** argv) {
+    return zv::run_main(argc, argv);
+}

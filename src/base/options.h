@@ -165,6 +165,9 @@ command_line read_command_line(std::span<const char* const> arguments);
 // The version that the program shows and reports.
 inline constexpr const char* program_version = "3.9";
 
+// The same with its release, for the window's caption and for replays.
+inline constexpr const char* version_text = "3.9-alpha1";
+
 // The answer to "-help", with the options' present values.
 std::string usage_text();
 

@@ -154,6 +154,11 @@ std::optional<vec3> get_shader(int id) {
     return value_of(world_shader_ids[id]);
 }
 
+bool world_shader_has_alpha(int id) {
+    return is_index_of(id, world_shader_ids) && world_shader_ids[id].vector &&
+           !world_shader_ids[id].text_color_start;
+}
+
 bool set_background(int id, vec3 values) {
     if (!is_index_of(id, world_shader_ids)) {
         print_error("set_background : no such id %i\n", id);

@@ -38,6 +38,9 @@ void init_world_shader();
 
 // The values of a setting; a number or a flag is in x. Reports an id that does not exist.
 std::optional<vec3> get_shader(int id);
+// Whether the setting is a colour or a direction of the world, which the console shows with an alpha of 1.
+bool world_shader_has_alpha(int id);
+
 // Changes a setting; a number or a flag is taken from x. Reports an id that does not exist.
 bool set_background(int id, vec3 values);
 // The same, and rebuilds the sky.

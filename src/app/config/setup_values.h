@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/options.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -14,8 +16,11 @@ struct setup_row {
     std::string_view key;
     std::string_view label;
     setup_kind kind;
-    int (*get)();
-    void (*set)(int value);
+    // The option behind the row; the volume has none.
+    std::optional<opt> option;
+    // The value to store for a given number, or nothing to keep the present one.
+    std::optional<int> (*accept)(int number);
+    option_change change = option_change::any_time;
 };
 
 // The rows in the order of the window.

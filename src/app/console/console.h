@@ -16,6 +16,13 @@ void console_exec_file(std::string_view path, console_mode mode = console_mode::
 // A line of a command's output: into the file that the command was redirected to, else into the log.
 void console_print(std::string_view text);
 
+// Whether the running command's output goes to a file, and the mode that it runs in.
+bool console_is_redirected();
+console_mode current_console_mode();
+
+// The line, with or without its slash, as it may be shown and stored: cut before any password.
+std::string_view without_secret(std::string_view line);
+
 // A line typed into the chat bar: a console command, a command for the server, or chat.
 void chat_send_input(int channel, std::string_view text);
 

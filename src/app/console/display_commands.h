@@ -19,8 +19,10 @@ void cmd_joint_sound(std::string_view value);
 void cmd_depth_of_field(std::string_view value);
 void cmd_anaglyphic(std::string_view value);
 
-// Says whether the effects that waited for a video reset did start.
-void report_effects_after_video_reset();
+// The last two need a video reset: it turns them on before it starts the renderer, and afterwards tells the
+// user whether they did start.
+void enable_awaited_effects();
+void report_awaited_effects();
 
 // "width height" resizes the window at the end of the frame.
 void cmd_resolution(std::string_view text);

@@ -18,6 +18,9 @@ void cmd_load_replay(std::string_view name);
 void cmd_save_replay(std::string_view name);
 void cmd_load_script(std::string_view name);
 
+// Asks the scripts to remove the hooks of that name.
+void cmd_remove_hooks(std::string_view name);
+
 // Write the loaded world, or the rules, as a mod file.
 void cmd_export_world(std::string_view path);
 void cmd_export_rules(std::string_view path);

@@ -12,6 +12,8 @@ void history_add(std::string_view line);
 std::string history_get_back(int n);
 std::string history_get(int n);
 
+int history_count();
+
 // Read and write history.log.
 void history_load();
 void history_save();

@@ -12,10 +12,11 @@ void join_room(std::string_view room);
 // Connects the current chat tab to a chat room.
 void cmd_chat(std::string_view room);
 
-// "host:port" connects to a game server; nothing more than a port, or nothing at all, means the game host.
+// "host:port" connects to a game server.
 void cmd_connect(std::string_view address);
+
+// Connects to the game server that was used last, or else to the game host.
 void cmd_reconnect();
-void cmd_disconnect();
 
 // The server list: print it, fetch it again, look for players in it.
 void cmd_list();

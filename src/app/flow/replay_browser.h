@@ -1,11 +1,18 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace zv {
 
 // Leaves any server and plays a file of the replay folder. False, with a message, when it does not load.
 bool load_replay_file(std::string_view name);
+
+// Plays a replay file from anywhere.
+bool play_replay(const std::string& path);
+
+// Plays the replays of the folder one after another, from the first; false when there is none to play.
+bool browse_replays();
 
 // Plays an entry of the replay folder's listing.
 bool load_replay_by_index(int index);

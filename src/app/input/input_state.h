@@ -8,8 +8,10 @@ inline int player_pick_disabled = -1;
 // Cleared by scripts to lock the camera keys and the Alt drag.
 inline bool camera_movement = true;
 
-// Set while the mouse turns the camera.
-inline bool camera_dragging = false;
+// During a camera drag the mouse is grabbed, and its motion turns the camera.
+bool camera_drag_active();
+void begin_camera_drag();
+void end_camera_drag();
 
 // Whether what lies under the mouse is picked again as the camera moves.
 bool hover_pick_enabled();

@@ -71,17 +71,18 @@ void screen_escape();
 void reopen_screen();
 
 // The close actions of the windows.
-void close_replays();
-void close_mods();
-void close_shaders();
-void close_save_replay();
-void close_scripts();
-void close_game_rules();
-void close_login();
+// clang-format off
+inline void close_replays() { close_screen(display_id::replays); }
+inline void close_mods() { close_screen(display_id::mods); }
+inline void close_shaders() { close_screen(display_id::shaders); }
+inline void close_save_replay() { close_screen(display_id::save_replay); }
+inline void close_scripts() { close_screen(display_id::scripts); }
+inline void close_game_rules() { close_screen(display_id::game_rules); }
+inline void close_login() { close_screen(display_id::login); }
+// clang-format on
 void close_multiplayer();
 void close_create_room();
 void close_flame_editor();
-void close_mainmenu();
 
 // Closes Setup, and asks for a video reset when one of its changes needs that.
 void close_setup();

@@ -1,25 +1,42 @@
 #pragma once
 
+#include "platform/native_window.h"
+
+#include <optional>
+#include <span>
+
 namespace zv {
 
-// Opens or re-opens the window and stores its size in the options. Ends the program when there is no mode.
-void set_video_mode(int width, int height);
+// The two values of the option framerate. At the slow rate each displayed frame steps the game twice.
+constexpr int slow_frame_rate = 30;
+constexpr int fast_frame_rate = 60;
 
-// Sets the mode that the options and the requests below ask for.
-void apply_video_mode();
+struct video_size {
+    int width;
+    int height;
+};
+
+// Opens or re-opens the window as the options and the requests below ask, and stores the size it got in the
+// options. False, with a message, when there is no such mode.
+[[nodiscard]] bool set_video_mode();
+
+// The mode for fullscreen, of those that the display lists: the narrowest that holds the window's width.
+video_size choose_fullscreen_mode(std::span<const video_size> modes, video_size window);
 
 // The window is rebuilt only between frames, so that no widget or script hook loses the ground under it.
 // These ask for that.
 void request_video_reset();
-void request_video_size(int width, int height);
+void request_video_size(video_size size);
 void toggle_fullscreen();
 
-// Whether a video reset was asked for since the last call.
-bool take_video_reset_request();
+// Whether the window is to be rebuilt at the end of this frame.
+bool video_reset_requested();
 
-// The size of the window when it is not fullscreen.
-int windowed_width();
-int windowed_height();
+// The size that the window has when it is not fullscreen, or is about to get.
+video_size windowed_size();
+
+// The window as the desktop knows it.
+std::optional<native_window> get_native_window();
 
 // Whether the window has the keyboard focus.
 bool window_has_focus();

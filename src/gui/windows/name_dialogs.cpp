@@ -51,7 +51,6 @@ CreateRoom::CreateRoom(Desktop& desktop)
 void CreateRoom::create() {
     join_room(name());
     close_multiplayer();
-    close_mainmenu();
 }
 
 } // namespace zv

@@ -30,7 +30,8 @@ struct camera_record {
 
 inline camera_record camera_state;
 
-// The distance at which a new match is first seen.
+// The side and the distance from which a new match is first seen.
+constexpr float default_camera_yaw = 45;
 constexpr float default_camera_distance = 4.5F;
 // The share of the followed point's last position that each drawn frame keeps.
 constexpr float default_camera_smoothing = 0.97F;

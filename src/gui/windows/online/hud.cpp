@@ -130,8 +130,7 @@ void Hud::mousePressed(gcn::MouseEvent& event) {
     }
     popup_.press(event.getX(), event.getY(), list_.selectedText());
     // The game has taken the right button for the start of a camera drag.
-    camera_dragging = false;
-    release_input();
+    end_camera_drag();
 }
 
 void Hud::mouseMoved(gcn::MouseEvent& event) {

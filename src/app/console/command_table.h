@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace zv {
+
+enum class command_argument { none, required, optional };
+
+enum class command_scope {
+    multiplayer,
+    // Works everywhere, but the help leaves it out during multiplayer.
+    single_player,
+    always,
+};
+
+// Whether "help" lists the command, or only "fullhelp".
+enum class command_listing { full, brief };
+
+// What a command's argument could do in the wrong hands.
+enum class command_risk {
+    none,
+    // It starts a program or names a file to write: a server may not run it.
+    writes,
+    // It names a file or a folder to read: a server may not lead it out of the game's folders.
+    reads,
+    // It is a password, or a name and a password: that is neither shown nor stored.
+    password,
+    name_and_password,
+};
+
+// One console command. An argument that is not given reaches the handler as an empty text.
+struct console_cmd {
+    std::string_view name;
+    std::string_view alias;
+    std::string_view help;
+    void (*run)(std::string_view argument);
+    command_argument argument;
+    command_scope scope;
+    command_listing listing;
+    command_risk risk = command_risk::none;
+};
+
+std::span<const console_cmd> console_cmd_table();
+
+// The command with this name or alias, or null.
+const console_cmd* find_console_cmd(std::string_view word);
+
+} // namespace zv

@@ -1,0 +1,226 @@
+#include "app/console/display_commands.h"
+
+#include "app/console/console.h"
+#include "app/window/video.h"
+#include "base/files.h"
+#include "base/fixed_string.h"
+#include "base/format.h"
+#include "base/message_log.h"
+#include "base/number_readers.h"
+#include "base/options.h"
+#include "base/strings.h"
+#include "platform/process.h"
+#include "render/shaded/renderer.h"
+#include "render/world_look.h"
+#include "scene/export/povray.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zv {
+
+namespace {
+
+// A picture effect that needs render targets of its own, and so a video reset.
+struct screen_effect {
+    opt option;
+    const char* name;
+    const char* failure;
+    bool awaits_reset = false;
+};
+
+screen_effect depth_of_field{opt::depthoffield, "Depth of field", "Failed to enable depth of field"};
+screen_effect anaglyph{opt::anaglyphic, "Anaglyphic rendering", "Failed to enable anaglyphic rendering"};
+
+fixed_string<128> loaded_look;
+
+const char* on_or_off(opt option) {
+    return option_on(option) ? "on" : "off";
+}
+
+void set_or_show(opt option, std::string_view value) {
+    if (value.empty()) {
+        show_system_message(tmp_sprintf("%s is %s", option_row(option).name, on_or_off(option)));
+    } else {
+        set_option(option, int_or_zero(value));
+    }
+}
+
+void set_and_show(opt option, const char* name, std::string_view value) {
+    set_option(option, int_or_zero(value));
+    show_system_message(tmp_sprintf("%s toggled %s.", name, on_or_off(option)));
+}
+
+void report_effect(const screen_effect& effect) {
+    show_system_message(tmp_sprintf("%s toggled %s", effect.name, on_or_off(effect.option)));
+}
+
+void switch_effect(screen_effect& effect, std::string_view value) {
+    if (!option_on(opt::shaders)) {
+        show_system_message("Shaders must be enabled first!");
+        return;
+    }
+    if (ati_card) {
+        show_system_message(effect.failure);
+        return;
+    }
+    set_option(effect.option, 0);
+    effect.awaits_reset = int_or_zero(value) != 0;
+    if (effect.awaits_reset) {
+        request_video_reset();
+    } else {
+        report_effect(effect);
+    }
+}
+
+std::string world_look_path(std::string_view name) {
+    return "data/shader/" + std::string(name);
+}
+
+// ffmpeg reads a leading dash as an option and "scheme:" as a protocol.
+std::string plain_path(std::string_view name) {
+    return (name.starts_with('/') ? "" : "./") + std::string(name);
+}
+
+} // namespace
+
+void cmd_option(std::string_view text) {
+    std::string_view name;
+    int value = 0;
+    text_reader(text).scan(name, value);
+    switch (set_option_by_name(name, value)) {
+    case set_option_result::unknown_name:
+        show_system_message("Invalid option");
+        break;
+    case set_option_result::needs_video_reset:
+        show_system_message("This option must be set from the option menu");
+        break;
+    case set_option_result::done:
+        break;
+    }
+}
+
+void cmd_altimeter(std::string_view value) {
+    set_or_show(opt::altimeter, value);
+}
+
+void cmd_speedometer(std::string_view value) {
+    set_or_show(opt::speedometer, value);
+}
+
+void cmd_benchmark(std::string_view value) {
+    set_or_show(opt::benchmark, value);
+}
+
+void cmd_smooth_camera(std::string_view value) {
+    set_or_show(opt::smoothcam, value);
+}
+
+void cmd_smart_camera(std::string_view value) {
+    set_and_show(opt::smartcam, "smart camera", value);
+}
+
+void cmd_joint_sound(std::string_view value) {
+    set_and_show(opt::jointsound, "joint over sound", value);
+}
+
+void cmd_depth_of_field(std::string_view value) {
+    switch_effect(depth_of_field, value);
+}
+
+void cmd_anaglyphic(std::string_view value) {
+    switch_effect(anaglyph, value);
+}
+
+void enable_awaited_effects() {
+    for (const screen_effect* effect : {&depth_of_field, &anaglyph}) {
+        if (effect->awaits_reset) {
+            set_option(effect->option, 1);
+        }
+    }
+}
+
+void report_awaited_effects() {
+    for (screen_effect* effect : {&depth_of_field, &anaglyph}) {
+        if (!std::exchange(effect->awaits_reset, false)) {
+            continue;
+        }
+        if (option_on(effect->option)) {
+            report_effect(*effect);
+        } else {
+            show_system_message(effect->failure);
+        }
+    }
+}
+
+void cmd_resolution(std::string_view text) {
+    video_size size{};
+    if (text_reader(text).scan_all(size.width, size.height) && size.width > 0 && size.height > 0) {
+        request_video_size(size);
+    }
+}
+
+void cmd_world_shader(std::string_view text) {
+    int id = 0;
+    vec3 values;
+    if (text_reader(text).scan(id, values.x, values.y, values.z) != 1) {
+        set_world_shader(id, values);
+        return;
+    }
+    values = get_shader(id).value_or(vec3{});
+    const double fourth = world_shader_has_alpha(id) ? 1 : 0;
+    console_print(string_printf("%.2f %.2f %.2f %.2f", values.x, values.y, values.z, fourth));
+}
+
+void cmd_load_world_shader(std::string_view name) {
+    const std::string path = world_look_path(name);
+    if (load_world_shader(path)) {
+        loaded_look = name;
+    } else {
+        show_system_message("unable to load " + path);
+    }
+}
+
+void cmd_export_world_shader(std::string_view name) {
+    const std::string path = world_look_path(name);
+    if (!export_world_shader(path)) {
+        show_system_message("unable to export to " + path);
+    }
+}
+
+std::string_view loaded_world_shader_name() {
+    return loaded_look;
+}
+
+void cmd_povshot(std::string_view name) {
+    const std::string path = "raytrace/" + std::string(name);
+    show_system_message((pov_write_scene(path) ? "saved file to " : "unable to create file ") + path);
+}
+
+void cmd_ffmpeg(std::string_view text) {
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos) {
+        show_system_message("You need two arguments (infile, outfile) for system ffmpeg command!");
+        return;
+    }
+    const std::string shipped = "data/bin/ffmpeg";
+    const std::vector<std::string> command = {
+        file_exists(shipped) ? shipped : "ffmpeg",
+        "-nostdin",
+        "-i",
+        plain_path(text.substr(0, blank)),
+        "-target",
+        "ntsc-svcd",
+        "-q:v",
+        "2",
+        "-aspect",
+        "4:3",
+        plain_path(str_trim(text.substr(blank))),
+    };
+    if (!start_program(command)) {
+        show_system_message("Unable to start ffmpeg");
+    }
+}
+
+} // namespace zv

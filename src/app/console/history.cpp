@@ -1,0 +1,63 @@
+#include "app/console/history.h"
+
+#include "app/console/console.h"
+#include "base/files.h"
+#include "base/format.h"
+#include "base/string_ring.h"
+#include "base/strings.h"
+
+namespace zv {
+
+namespace {
+
+constexpr std::string_view history_file = "history.log";
+
+string_ring console_history;
+
+void report_failure() {
+    print_error("failed to open history.log\n");
+}
+
+} // namespace
+
+void history_add(std::string_view line) {
+    if (!line.empty()) {
+        console_history.push_drop_oldest(without_secret(line));
+    }
+}
+
+std::string history_get_back(int n) {
+    return std::string(console_history.get_back(n));
+}
+
+std::string history_get(int n) {
+    return std::string(console_history.get(n));
+}
+
+int history_count() {
+    return console_history.count();
+}
+
+void history_load() {
+    console_history.clear();
+    const auto lines = read_lines(history_file);
+    if (!lines) {
+        report_failure();
+        return;
+    }
+    for (const std::string& line : *lines) {
+        history_add(str_trim(line));
+    }
+}
+
+void history_save() {
+    std::string text;
+    for (int n = 0; n < history_count(); ++n) {
+        text += history_get(n) + "\n";
+    }
+    if (!write_file_atomically(history_file, text)) {
+        report_failure();
+    }
+}
+
+} // namespace zv

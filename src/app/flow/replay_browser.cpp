@@ -1,0 +1,100 @@
+#include "app/flow/replay_browser.h"
+
+#include "app/events.h"
+#include "app/flow/game_flow.h"
+#include "base/checks.h"
+#include "base/format.h"
+#include "base/message_log.h"
+#include "base/strings.h"
+#include "game/files/replay_file.h"
+#include "game/state/world_state.h"
+#include "net/game_server/client.h"
+#include "platform/file_list.h"
+#include "scene/camera/camera.h"
+
+#include <algorithm>
+
+namespace zv {
+
+namespace {
+
+// Its place in the listing of the replay folder.
+int current_replay = 0;
+
+const std::vector<std::string>& replay_names_listed() {
+    return get_file_list(file_kind::replay).items();
+}
+
+std::string replay_path(std::string_view name) {
+    return "replay/" + std::string(name);
+}
+
+void step_through_replays(int step) {
+    const int count = std::max(scan_replay_files().count(), 1);
+    current_replay = (current_replay + step + count) % count;
+    load_replay_by_index(current_replay);
+    camera_reset_default(default_camera_yaw);
+}
+
+} // namespace
+
+bool play_replay(const std::string& path) {
+    if (!read_replay_file(path)) {
+        show_system_message("Unable to load replay");
+        return false;
+    }
+    game.replay_mode = replay_state::playing;
+    rewind_and_clear_stains();
+    return true;
+}
+
+bool load_replay_file(std::string_view name) {
+    const auto& names = replay_names_listed();
+    const auto listed = std::ranges::find_if(
+        names, [name](const std::string& entry) { return equal_ignoring_case(entry, name); });
+    if (listed != names.end()) {
+        current_replay = static_cast<int>(listed - names.begin());
+    }
+    game.num_bouts = 0;
+    game.num_spectators = 0;
+    if (net_is_connected()) {
+        net_disconnect();
+        show_system_message("disconnected");
+    }
+    const bool loaded = play_replay(replay_path(name));
+    on_gui.hide_display(display_id::setup_menu);
+    return loaded;
+}
+
+bool load_replay_by_index(int index) {
+    if (!is_index_of(index, replay_names_listed())) {
+        print_error("replay folder is empty\n");
+        return false;
+    }
+    const bool browsing = game.replay_mode == replay_state::browsing;
+    const bool loaded = play_replay(replay_path(replay_names_listed()[index]));
+    if (browsing) {
+        game.replay_mode = replay_state::browsing;
+    }
+    return loaded;
+}
+
+bool browse_replays() {
+    if (scan_replay_files().count() == 0) {
+        print_error("No replays found in replay/\n");
+        return false;
+    }
+    game.replay_mode = replay_state::browsing;
+    current_replay = 0;
+    return load_replay_by_index(current_replay);
+}
+
+void play_next_replay() {
+    step_through_replays(1);
+}
+
+void play_previous_replay() {
+    step_through_replays(-1);
+}
+
+} // namespace zv
