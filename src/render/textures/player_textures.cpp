@@ -11,16 +11,12 @@ namespace {
 
 bool slots_exist = false;
 
-bool has_slots(int player) {
-    return slots_exist && is_index_of(player, player_textures);
-}
-
 bool has_body_slot(int player, int body) {
-    return has_slots(player) && is_index(body, body_count);
+    return has_player_textures(player) && is_index(body, body_count);
 }
 
 bool has_joint_slot(int player, int joint) {
-    return has_slots(player) && is_index(joint, joint_count);
+    return has_player_textures(player) && is_index(joint, joint_count);
 }
 
 std::string body_file(int body) {
@@ -44,6 +40,10 @@ gradient_layout layout_of(int player, int body) {
 }
 
 } // namespace
+
+bool has_player_textures(int player) {
+    return slots_exist && is_index_of(player, player_textures);
+}
 
 void create_player_textures() {
     player_textures = {};
@@ -75,15 +75,16 @@ bool load_joint_bump_texture(int player, int joint, std::string_view folder) {
 }
 
 bool load_player_dq_texture(int player, std::string_view folder, std::string_view name) {
-    return has_slots(player) && player_textures[player].dq.load(folder, name);
+    return has_player_textures(player) && player_textures[player].dq.load(folder, name);
 }
 
 bool load_player_ground_texture(int player, std::string_view folder, std::string_view name) {
-    return has_slots(player) && player_textures[player].ground.load(folder, name, texture_backing::white);
+    return has_player_textures(player) &&
+           player_textures[player].ground.load(folder, name, texture_backing::white);
 }
 
 bool load_player_icon(int player, std::string_view player_name, std::string_view folder) {
-    return has_slots(player) &&
+    return has_player_textures(player) &&
            player_textures[player].icon.load(std::string(folder).append("/").append(player_name), "icon");
 }
 
@@ -96,7 +97,7 @@ bool set_body_gradient(int player, int body, vec3 first, vec3 second) {
 }
 
 bool set_player_split_colors(int player, vec3 first, vec3 second) {
-    if (!has_slots(player)) {
+    if (!has_player_textures(player)) {
         return false;
     }
     player_textures[player].split.makeSplit(first, second);

@@ -30,6 +30,9 @@ inline std::array<player_texture_set, max_fighters> player_textures;
 void create_player_textures();
 void destroy_player_textures();
 
+// Whether this player's slots take pictures now.
+bool has_player_textures(int player);
+
 // Each of these fills one slot. False when there is no such slot or the file cannot be read.
 bool load_body_texture(int player, int body, std::string_view folder);
 bool load_body_bump_texture(int player, int body, std::string_view folder);

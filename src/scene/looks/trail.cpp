@@ -1,6 +1,6 @@
 #include "scene/looks/trail.h"
 
-#include "render/gl.h"
+#include "render/fixed/draw_state.h"
 #include "render/textures/texture.h"
 
 #include <algorithm>
@@ -94,17 +94,17 @@ void Trail::draw() const {
     if (live_count_ <= 1 || !enabled_ || !visible_) {
         return;
     }
+    use_fixed_pipeline();
     glDisable(GL_CULL_FACE);
     glDisable(GL_LIGHTING);
     glShadeModel(GL_SMOOTH);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    set_blending(blending::normal);
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, faintest_alpha);
-    glDisable(GL_TEXTURE_2D);
     if (texture_ != nullptr) {
-        glEnable(GL_TEXTURE_2D);
-        texture_->bind(texture_mode::modulate);
+        enable_texture(texture_->glName());
+    } else {
+        disable_texture();
     }
 
     draw_effect_quads(vertices());
@@ -112,7 +112,7 @@ void Trail::draw() const {
     glDisable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, scene_alpha_cut);
     glShadeModel(GL_FLAT);
-    glDisable(GL_TEXTURE_2D);
+    disable_texture();
     glEnable(GL_LIGHTING);
     glEnable(GL_CULL_FACE);
 }

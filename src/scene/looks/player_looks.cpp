@@ -1,0 +1,177 @@
+#include "scene/looks/player_looks.h"
+
+#include "base/account.h"
+#include "base/checks.h"
+#include "base/colors.h"
+#include "base/format.h"
+#include "game/customs/customs_file.h"
+#include "game/customs/pending_customs.h"
+#include "game/state/world_state.h"
+#include "render/textures/named_textures.h"
+#include "render/textures/player_textures.h"
+#include "scene/looks/flames.h"
+#include "scene/looks/trails.h"
+
+namespace zv {
+namespace {
+
+constexpr std::string_view default_folder = "custom/zorv";
+
+// Set when a fighter's looks came with the match, so that no item.dat must replace them.
+bool looks_came_with_match = false;
+
+bool is_fighter(int player) {
+    return is_index(player, world.num_players);
+}
+
+// The torso shows the team's colour, or the body colour in its place.
+bool takes_gradient(int part) {
+    return part != body_head && part != body_breast && part != body_chest && part != body_r_pecs &&
+           part != body_l_pecs;
+}
+
+void load_joint_textures(int player, int joint) {
+    const player_customs& looks = players[player].customs;
+    if (!looks.default_joint_bump[joint]) {
+        load_joint_bump_texture(player, joint, picture_folder(player));
+    }
+    if (!looks.default_joint_texture[joint]) {
+        load_joint_texture(player, joint, picture_folder(player));
+    }
+}
+
+void load_badge(int player) {
+    player_customs& looks = players[player].customs;
+    const auto [left, right] = looks.split_colors;
+    if (left != color_none && right != color_none) {
+        set_player_split_colors(player, color_get_rgb(left), color_get_rgb(right));
+    }
+    const name_string& name = players[player].folder_name;
+    looks.has_icon = custom_folder(name) && load_player_icon(player, name, "custom");
+}
+
+// Puts on what the fighter's record says, and leaves nothing of what the slot wore before.
+void dress(int player) {
+    const player_customs& looks = players[player].customs;
+    player_customs& ghost = players[world.num_players + player].customs;
+    ghost.ghost_color = looks.ghost_color;
+    ghost.timer_color = looks.timer_color;
+
+    player_textures[player] = {};
+    load_player_body_textures(player);
+    load_badge(player);
+    load_player_dq_texture(player, picture_folder(player), "dq");
+    if (!looks.default_ground_texture) {
+        load_player_ground_texture(player, picture_folder(player), "ground");
+    }
+    trails_configure(player);
+    flames_load_texture(player);
+}
+
+} // namespace
+
+std::string picture_folder(int player) {
+    return custom_folder(players[player].folder_name).value_or(std::string(default_folder));
+}
+
+void set_player_body(int player, int part) {
+    if (!has_player_textures(player) || !is_index(part, body_count)) {
+        return;
+    }
+    const player_customs& looks = players[player].customs;
+    const std::string folder = picture_folder(player);
+    load_body_bump_texture(player, part, looks.default_body_bump[part] ? default_folder : folder);
+    if (looks.default_body_texture[part]) {
+        load_body_texture(player, part, default_folder);
+    } else if (load_body_texture(player, part, folder)) {
+        return;
+    }
+    if (part == body_head && !load_body_texture(player, part, default_folder)) {
+        print_error("set_player_body - corrupt default %s texture\n", default_player_names[player]);
+    }
+    const int first = looks.gradient_colors1[part];
+    const int second = looks.gradient_colors2[part];
+    if (takes_gradient(part) && (first != color_none || second != color_none)) {
+        set_body_gradient(player, part, color_get_rgb(first), color_get_rgb(second));
+    }
+}
+
+void load_player_body_textures(int player) {
+    if (!has_player_textures(player)) {
+        return;
+    }
+    for (int part = 0; part < body_count; ++part) {
+        set_player_body(player, part);
+    }
+    for (int joint = 0; joint < joint_count; ++joint) {
+        load_joint_textures(player, joint);
+    }
+}
+
+void load_player_customs(int player) {
+    if (!is_fighter(player)) {
+        return;
+    }
+    players[player].customs = {};
+    if (const std::optional<std::string> path = item_file(players[player].folder_name)) {
+        load_customs(*path, players[player].customs);
+    }
+    dress(player);
+}
+
+void load_player_slot(int slot, std::string_view name) {
+    if (is_fighter(slot)) {
+        players[slot].color = team_color(slot);
+        set_player_name(slot, name);
+        load_player_customs(slot);
+    }
+}
+
+void load_all_customs() {
+    for (int slot = 0; slot < world.num_players; ++slot) {
+        load_player_slot(slot, players[slot].name);
+    }
+}
+
+void reload_all_customs() {
+    if (!is_multiplayer() && !looks_came_with_match) {
+        load_all_customs();
+        return;
+    }
+    for (int slot = 0; slot < world.num_players; ++slot) {
+        dress(slot);
+    }
+}
+
+void apply_pending_customs(customs_source source) {
+    looks_came_with_match = false;
+    for (int slot = 0; slot < world.num_players; ++slot) {
+        if (source == customs_source::folders || !pending_customs_get(slot)->present) {
+            load_player_customs(slot);
+            continue;
+        }
+        pending_customs_apply(slot, players[slot].customs);
+        looks_came_with_match = true;
+        if (source == customs_source::server) {
+            save_player_items(slot);
+        }
+        dress(slot);
+    }
+    pending_customs_clear();
+}
+
+void load_user_textures(std::string_view name) {
+    const std::optional<std::string> folder = custom_folder(name);
+    for (auto& [file, picture] : named_textures) {
+        picture.release();
+        if (!folder || !picture.load(*folder, file)) {
+            picture.load(named_texture_folder, file);
+        }
+    }
+}
+
+void load_own_textures() {
+    load_user_textures(get_account_name_without_clan());
+}
+
+} // namespace zv
