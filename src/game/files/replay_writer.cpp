@@ -60,9 +60,8 @@ std::string comment_lines(replay_names names) {
         scores += whole(players[slot].score);
         winners += world.winners[slot] != no_player ? ' ' + name_of(slot, names) : "";
     }
-    return string_printf("#!/usr/bin/zorvadin\n#made with zorvadin-%s-alpha1\n#SCORE%s\n#WIN %i%s\n",
-                         program_version, scores.c_str(), static_cast<int>(world.result_code),
-                         winners.c_str());
+    return string_printf("#!/usr/bin/zorvadin\n#made with zorvadin-%s\n#SCORE%s\n#WIN %i%s\n", version_text,
+                         scores.c_str(), static_cast<int>(world.result_code), winners.c_str());
 }
 
 std::string setup_lines(replay_names names) {

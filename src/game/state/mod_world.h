@@ -35,6 +35,8 @@ struct env_obj {
     double friction = default_world_friction;
 
     bool moves() const { return defined && (flag & flag_static) == 0; }
+
+    bool operator==(const env_obj&) const = default;
 };
 
 // A hinge between two environment objects.
@@ -49,6 +51,8 @@ struct env_joint {
     float strength = 0;
     float velocity = 0;
     int visible = 0;
+
+    bool operator==(const env_joint&) const = default;
 };
 
 // A new record is the built-in world.
@@ -63,6 +67,8 @@ struct mod_world {
     bool own_surfaces = false; // objects use their own friction and bounce
     int version = 0;
     fixed_string<256> message;
+
+    bool operator==(const mod_world&) const = default;
 };
 
 // The world in force.

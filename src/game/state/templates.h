@@ -39,6 +39,8 @@ struct body_template {
     float density = default_density;
     int thrust_period = 0; // frames
     vec3 thrust;
+
+    bool operator==(const body_template&) const = default;
 };
 
 struct joint_template {
@@ -58,11 +60,15 @@ struct joint_template {
     vec3 color{1, 1, 1};
     int flag = 0;
     int dm_threshold = threshold_from_rules;
+
+    bool operator==(const joint_template&) const = default;
 };
 
 struct fighter_template {
     std::array<body_template, body_count> bodies;
     std::array<joint_template, joint_count> joints;
+
+    bool operator==(const fighter_template&) const = default;
 };
 
 // The fighter of the built-in world.
