@@ -15,7 +15,6 @@ namespace {
 
 constexpr int chat_left = 8;
 constexpr int chat_bottom_margin = 80;
-constexpr int chat_row_height = 18;
 constexpr int max_chat_rows = 20;
 constexpr std::size_t longest_unbroken_word = 20;
 

@@ -16,6 +16,7 @@ namespace zv {
 inline constexpr int chat_channel_count = 8;
 inline constexpr int chat_line_capacity = 128;
 inline constexpr int default_chat_rows = 5;
+inline constexpr int chat_row_height = 18;
 inline constexpr int compact_chat_lines = 4;
 inline constexpr int full_chat_lines = 10;
 inline constexpr int free_channel_id = -1;

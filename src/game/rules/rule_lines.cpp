@@ -189,15 +189,24 @@ std::string rpg_write_line(int player, const rpg_attributes& attributes) {
     return string_printf("RPG %i;%s\n", player, format_int_list(values).c_str());
 }
 
+rpg_attributes rpg_within_limits(rpg_attributes attributes) {
+    for (const rpg_field& field : rpg_fields) {
+        if (!is_index(attributes.*field.value, field.max + 1)) {
+            attributes.*field.value = 0;
+        }
+    }
+    return attributes;
+}
+
 void rpg_parse_line(int player, std::string_view text) {
     if (!is_index_of(player, player_rpg)) {
         return;
     }
     text_reader reader(text);
     for (const rpg_field& field : rpg_fields) {
-        const int value = reader.next_int().value_or(0);
-        player_rpg[player].*field.value = value >= 0 && value <= field.max ? value : 0;
+        player_rpg[player].*field.value = reader.next_int().value_or(0);
     }
+    player_rpg[player] = rpg_within_limits(player_rpg[player]);
 }
 
 } // namespace zv

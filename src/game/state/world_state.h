@@ -46,6 +46,7 @@ struct world_state {
     std::array<int, max_fighters> wins{};     // in free play
     int next_game_frame = 0;                  // the frame from which the delay before the replay runs
     int gameover_deadline = 0;                // frame tick at which an idle game gives way to replays
+    int result_shown = 0; // set to -1 by a script that deals with the end of the match itself
 
     ghost_view ghost_mode = ghost_view::none;
     int ghost_mode_row = 0;

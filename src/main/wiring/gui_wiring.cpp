@@ -2,19 +2,9 @@
 
 #include "app/events.h"
 #include "gui/gui_root.h"
+#include "main/wiring/to_gui.h"
 
 namespace zv {
-namespace {
-
-// Passes a call on to the GUI root, when there is one.
-template <auto operation, typename... Arguments>
-void to_gui(Arguments... arguments) {
-    if (gui_root) {
-        (gui_root.get()->*operation)(arguments...);
-    }
-}
-
-} // namespace
 
 void wire_gui() {
     on_gui.toggle_display = to_gui<&GuiRoot::toggleDisplay>;

@@ -16,6 +16,13 @@ struct trail_colors {
     rgba tail;
 };
 
+// The edges of a ribbon that has a colour in place of a texture.
+constexpr trail_colors plain_trail_colors(vec3 color) {
+    constexpr float head_alpha = 0.6F;
+    constexpr float tail_alpha = 0.15F;
+    return {with_alpha(color, head_alpha), with_alpha(color, tail_alpha)};
+}
+
 // A ribbon of fading quads that follows two points of a limb.
 class Trail {
 public:

@@ -1,0 +1,37 @@
+#include "main/wiring/wiring.h"
+
+#include "base/events.h"
+#include "gui/gui_root.h"
+#include "main/wiring/to_gui.h"
+#include "scene/text/chat_cache.h"
+#include "scene/text/fonts.h"
+#include "scene/text/text.h"
+#include "script/hooks.h"
+
+namespace zv {
+namespace {
+
+std::optional<int> open_tab(std::string_view title) {
+    const int tab = gui_root ? gui_root->openChatTab(title) : -1;
+    return tab >= 0 ? std::optional(tab) : std::nullopt;
+}
+
+} // namespace
+
+void wire_log() {
+    on_log.message_offered = fire_console;
+    on_log.text_width = [](std::u16string_view text) {
+        return static_cast<int>(text_width_w(font_small, text));
+    };
+    on_log.font_scale = [] { return font_get_scale(font_small); };
+    on_log.tab_wanted = open_tab;
+    on_log.tab_restored = to_gui<&GuiRoot::restoreChatTab>;
+    on_log.tab_closed = to_gui<&GuiRoot::closeChatTab>;
+    on_log.tab_has_news = to_gui<&GuiRoot::markChatTab>;
+    on_log.tab_renamed = [](int tab, std::string_view title) {
+        to_gui<&GuiRoot::setTabTitle>(display_id::chat_bar, tab, title);
+    };
+    on_log.laid_out = chat_cache_update;
+}
+
+} // namespace zv

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "script/hooks.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct lua_State;
+struct lua_Debug;
+
+namespace zv {
+
+// What the game hands to a Lua function.
+using script_arguments = std::initializer_list<std::variant<int, std::string_view>>;
+
+// The one Lua interpreter, with the game's functions in it. Main thread only.
+//
+// A script's mistake is reported on standard error and never ends the game: that includes hooks that fire
+// each other without end, and a loop that does not let the game go on.
+class ScriptEngine {
+public:
+    // Runs startup.lua. A script that keeps the game waiting for longer than `patience_ms` is stopped.
+    explicit ScriptEngine(int patience_ms = 10'000);
+    ~ScriptEngine();
+
+    // Runs a file of data/script; the line is its name and, optionally, one word for ARG1. Any script but
+    // startup.lua starts from the hooks that startup.lua sets. False, with a diagnostic, when it fails.
+    bool loadScript(std::string_view line);
+
+    // Whether the last loadScript failed.
+    bool lastLoadFailed() const { return last_load_failed_; }
+
+    // Makes the value at this stack index the event's hook; anything but a function removes the hook.
+    void setHook(hook event, lua_State* caller, int index);
+    void clearHooks();
+
+    // Calls the event's hook, if it has one; true when that returns a number other than 0.
+    bool fire(hook event, script_arguments arguments);
+
+    // Call the scripts' own remove_hooks and announce_callback.
+    void callRemoveHooks(std::string_view name);
+    void announce(int kind, std::string_view text);
+
+    // Raises a Lua error while the scripts now running are being stopped.
+    void raiseIfStopped(lua_State* caller) const;
+
+private:
+    struct state_closer {
+        void operator()(lua_State* state) const;
+    };
+
+    struct call_outcome {
+        std::optional<std::string> error;
+        bool answer = false;
+    };
+
+    static void watch_time(lua_State* caller, lua_Debug* event);
+
+    void init();
+    bool run_file(const std::string& name);
+    call_outcome script_pcall(script_arguments arguments);
+    call_outcome call_global(const char* name, script_arguments arguments);
+
+    std::array<int, hook_names.size()> hook_refs_;
+    bool last_load_failed_ = false;
+    int patience_ms_;
+    int depth_ = 0; // calls into Lua that have not returned yet
+    std::int64_t deadline_ = 0;
+    const char* stop_reason_ = nullptr; // holds until the outermost call has returned
+    std::unique_ptr<lua_State, state_closer> state_;
+};
+
+// Null before start-up has made it, and once shutdown has begun.
+inline std::unique_ptr<ScriptEngine> script_engine;
+
+} // namespace zv
