@@ -12,7 +12,6 @@
 #include "render/view.h"
 #include "scene/events.h"
 #include "scene/hud/banner.h"
-#include "scene/hud/chat_view.h"
 #include "scene/hud/hints.h"
 #include "scene/hud/hud_text.h"
 #include "scene/hud/labels.h"
@@ -80,19 +79,6 @@ void draw_hint() {
     hud_bottom_line(hint_text());
 }
 
-void draw_chat() {
-    switch (current_chat_cache_mode()) {
-    case chat_cache_mode::direct:
-        return hud_draw_chat(chat_margin, text_blend::on);
-    case chat_cache_mode::screen_copies:
-        return chat_cache_copies_draw();
-    case chat_cache_mode::surface:
-        return chat_cache_surface_draw();
-    case chat_cache_mode::framebuffer:
-        return chat_cache_fbo_draw();
-    }
-}
-
 void draw_speed(const body_reading& speed_sq, float y) {
     set_color_id(hud_color(speed_sq.player_index));
     text_draw_right(font_medium, 0, y, tmp_sprintf("%.2f", std::sqrt(speed_sq.value)));
@@ -133,7 +119,7 @@ constexpr hud_element hud_elements[] = {
     {opt::text, opt::hint, draw_hint},
     {opt::text, opt::name, hud_draw_names},
     {opt::text, opt::message, hud_draw_banner},
-    {opt::hud, opt::chat, draw_chat},
+    {opt::hud, opt::chat, chat_cache_draw},
     {opt::hud, opt::altimeter, hud_draw_altimeter},
     {opt::hud, opt::speedometer, draw_speedometer},
     {opt::hud, opt::equipment, draw_ghost_mode},

@@ -128,6 +128,20 @@ void draw_cache(const gl_texture& picture, const screen_square& square, row_orde
     draw_textured_rect(picture.name(), {static_cast<float>(square.left), top, side, side}, rows);
 }
 
+void chat_cache_copies_draw() {
+    for_each_copy([](const gl_texture& copy, const screen_square& square) {
+        draw_cache(copy, square, row_order::bottom_first);
+    });
+}
+
+void chat_cache_surface_draw() {
+    draw_cache(surface_texture, {0, surface_reach - cache_side, cache_side}, row_order::top_first);
+}
+
+void chat_cache_fbo_draw() {
+    draw_cache(framebuffer.chat_cache_texture, {0, 0, cache_side}, row_order::bottom_first);
+}
+
 bool is_available(chat_cache_mode mode) {
     return (mode == chat_cache_mode::screen_copies && window_has_alpha) ||
            (mode == chat_cache_mode::surface && chat_cache_surface) ||
@@ -206,18 +220,17 @@ void chat_surface_draw_line(int font, int x, int y, std::u16string_view text) {
     });
 }
 
-void chat_cache_copies_draw() {
-    for_each_copy([](const gl_texture& copy, const screen_square& square) {
-        draw_cache(copy, square, row_order::bottom_first);
-    });
-}
-
-void chat_cache_surface_draw() {
-    draw_cache(surface_texture, {0, surface_reach - cache_side, cache_side}, row_order::top_first);
-}
-
-void chat_cache_fbo_draw() {
-    draw_cache(framebuffer.chat_cache_texture, {0, 0, cache_side}, row_order::bottom_first);
+void chat_cache_draw() {
+    switch (current_chat_cache_mode()) {
+    case chat_cache_mode::direct:
+        return hud_draw_chat(chat_margin, text_blend::on);
+    case chat_cache_mode::screen_copies:
+        return chat_cache_copies_draw();
+    case chat_cache_mode::surface:
+        return chat_cache_surface_draw();
+    case chat_cache_mode::framebuffer:
+        return chat_cache_fbo_draw();
+    }
 }
 
 } // namespace zv

@@ -25,9 +25,7 @@ void chat_cache_update();
 // One line of chat into the surface cache, at its place in the window and in the draw colour.
 void chat_surface_draw_line(int font, int x, int y, std::u16string_view text);
 
-// Show a cache, between begin_2d and end_2d.
-void chat_cache_copies_draw();
-void chat_cache_surface_draw();
-void chat_cache_fbo_draw();
+// Shows the chat from the cache in use, or directly. Call it between begin_2d and end_2d.
+void chat_cache_draw();
 
 } // namespace zv

@@ -1,0 +1,99 @@
+#include "base/colors.h"
+#include "support/graphics_test.h"
+
+#include <functional>
+
+namespace zv::test {
+namespace {
+
+using Text = graphics_test;
+
+TEST_F(Text, MeasuringLeavesOutWhatIsNotDrawn) {
+    const float ab = text_width(font_small, "ab");
+    EXPECT_GT(ab, 0);
+    EXPECT_EQ(text_width(font_small, "~1a^12b^05"), ab);
+    EXPECT_EQ(text_width_utf8(font_small, "~3a^12b"), ab);
+    EXPECT_GT(text_width_w(font_small, u"^12ab"), ab);
+    EXPECT_EQ(text_width(font_small, "é"), text_width(font_small, "??"));
+    EXPECT_EQ(text_width_utf8(font_small, "é"), text_width_w(font_small, u"é"));
+    EXPECT_EQ(text_width_w(font_small, u"\u4e00"), text_width(font_small, "?"));
+    EXPECT_EQ(text_width(99, "ab"), ab);
+    EXPECT_EQ(text_width(-1, "ab"), ab);
+}
+
+TEST_F(Text, EachDrawerHeedsItsOwnMarkup) {
+    const auto plainly = [](int font, int color, std::string_view text) {
+        return [=] {
+            set_color_id(color);
+            float x = 10;
+            for (const char& letter : text) {
+                text_draw(font, x, 10, {&letter, 1});
+                x += text_width(font, {&letter, 1});
+            }
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> marked_up;
+        std::function<void()> expected;
+    } cases[] = {
+        {"colour", [] { text_draw(font_small, 10, 10, "^12hi^02"); }, plainly(font_small, color_ecto, "hi")},
+        {"no code", [] { text_draw(font_small, 10, 10, "^3x~2!065^1"); },
+         plainly(font_small, color_void, "^3x~2!065^1")},
+        {"wide", [] { text_draw_wide(font_small, 10, 10, u"\ufeff^99~2a"); },
+         plainly(font_small, color_chocolate, "~2a")},
+        {"full", [] { text_draw_utf8(font_small, 10, 10, "~2^05!065b~3"); },
+         plainly(font_medium, color_dark_blue, "Ab")},
+        {"no such font", [] { text_draw_w(font_medium, 10, 10, u"~7x~0y"); },
+         plainly(font_medium, color_void, "xy")},
+    };
+    for (const auto& [name, marked_up, expected] : cases) {
+        const screen_picture picture = overlay_with(marked_up);
+        EXPECT_FALSE(find_ink(picture).empty()) << name;
+        EXPECT_TRUE(picture.pixels == overlay_with(expected).pixels) << name;
+    }
+}
+
+TEST_F(Text, AlignedTextStandsWhereItShould) {
+    const ink_bounds right = find_ink(overlay_with([] { text_draw_right(font_medium, 20, 50, "^02HUH"); }));
+    EXPECT_NEAR(right.right, 300, 2);
+    EXPECT_GE(right.top, 50);
+    EXPECT_LE(right.bottom, 51 + font_line_height(font_medium));
+
+    const ink_bounds centred = find_ink(overlay_with([] { text_draw_centered(font_medium, 50, "HUH"); }));
+    EXPECT_NEAR((centred.left + centred.right) / 2, 160, 2);
+}
+
+TEST_F(Text, AChangingNumberStandsStill) {
+    const ink_bounds first = find_ink(overlay_with([] { text_draw_monospaced(font_big, 0, "4004"); }));
+    const ink_bounds second = find_ink(overlay_with([] { text_draw_monospaced(font_big, 0, "4114"); }));
+    EXPECT_EQ(first.left, second.left);
+    EXPECT_EQ(first.right, second.right);
+}
+
+TEST_F(Text, DrawingLeavesTheSwitchesAsTheGuiHadThem) {
+    overlay_with([] {
+        glDisable(GL_LIGHTING);
+        glDisable(GL_DEPTH_TEST);
+        text_draw_utf8(font_small, 0, 0, "Setup");
+        EXPECT_FALSE(glIsEnabled(GL_LIGHTING) || glIsEnabled(GL_DEPTH_TEST) || glIsEnabled(GL_TEXTURE_2D));
+    });
+}
+
+TEST_F(Text, AGlyphThatFailsIsReportedOnceAndTheFontGoesOn) {
+    testing::internal::CaptureStderr();
+    const screen_picture picture = overlay_with([] { text_draw_utf8(font_small, 10, 10, "!000a!000"); });
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+    EXPECT_TRUE(picture.pixels == overlay_with([] { text_draw(font_small, 10, 10, "a"); }).pixels);
+}
+
+TEST_F(Text, AMissingFontIsNamed) {
+    free_font_ttf();
+    std::filesystem::remove("data/fonts/misc.ttf");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(init_font_ttf());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "init_font_ttf: Error with loading font 3\n");
+}
+
+} // namespace
+} // namespace zv::test
