@@ -102,6 +102,11 @@ void running_game::await(const std::string& what, Condition condition) {
 
 void running_game::start(const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment) {
+    start_in(".", arguments, environment);
+}
+
+void running_game::start_in(const fs::path& folder, const std::vector<std::string>& arguments,
+                            const std::vector<std::string>& environment) {
     fs::remove_all("probe");
     fs::create_directory("probe");
     requests_ = 0;
@@ -119,7 +124,9 @@ void running_game::start(const std::vector<std::string>& arguments,
         frame_watch_variable + ("=" + (folder_.path() / "frame_watch.bin").string()),
     };
     variables.insert(variables.end(), environment.begin(), environment.end());
-    program_ = std::make_unique<child_process>(words, variables, "launch.txt");
+    fs::current_path(folder);
+    program_ = std::make_unique<child_process>(words, variables, folder_.path() / "launch.txt");
+    fs::current_path(folder_.path());
 
     wait_frames(frames_to_settle);
     xdotool({"windowfocus", "--sync", window(), "mousemove", "1", "1"});

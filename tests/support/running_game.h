@@ -31,6 +31,10 @@ public:
     void start(const std::vector<std::string>& arguments = {},
                const std::vector<std::string>& environment = {});
 
+    // As start(), from another working folder.
+    void start_in(const std::filesystem::path& folder, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& environment = {});
+
     // As start(), then leaves the first screen for a new free-play match.
     void start_free_play(const std::vector<std::string>& arguments = {},
                          const std::vector<std::string>& environment = {});

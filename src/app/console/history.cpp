@@ -22,7 +22,8 @@ void report_failure() {
 
 void history_add(std::string_view line) {
     if (!line.empty()) {
-        console_history.push_drop_oldest(without_secret(line));
+        // Chat that merely begins with the word "pass" is kept whole.
+        console_history.push_drop_oldest(str_trim(line).starts_with('/') ? without_secret(line) : line);
     }
 }
 

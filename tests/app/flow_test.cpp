@@ -1,0 +1,92 @@
+#include "app/flow/match_end.h"
+
+#include "app/console/game_commands.h"
+#include "app/flow/replay_browser.h"
+#include "game/bouts/bout_list.h"
+#include "scene/hud/banner.h"
+#include "support/app_fixture.h"
+
+namespace zv::test {
+namespace {
+
+using GameFlow = app_fixture;
+
+TEST_F(GameFlow, TheBannerTellsTheResult) {
+    using enum match_result_code;
+    constexpr player_slots uke_wins{no_player, 1};
+    const struct {
+        play_mode mode;
+        match_result_code code;
+        player_slots winners;
+        int extra;
+        int qi;
+        int streak;
+        std::array<std::string_view, 3> lines;
+    } cases[] = {
+        {play_mode::single, win, uke_wins, 0, 0, 0, {"uke  WINS !"}},
+        {play_mode::single, draw, nobody, 0, 0, 0, {"DRAW!"}},
+        {play_mode::single, disqualification, nobody, 0, 0, 0, {"DISQUALIFIED!", "DRAW !"}},
+        {play_mode::multi, win, uke_wins, 0, 15, 2, {"uke  WINS !", "+7 ZC, 5 games to Yellow Belt"}},
+        {play_mode::multi,
+         win,
+         uke_wins,
+         0,
+         15,
+         3,
+         {"uke  WINS !", "STREAK 3", "+7 ZC, 5 games to Yellow Belt"}},
+        {play_mode::multi,
+         disqualification,
+         uke_wins,
+         0,
+         15,
+         4,
+         {"DISQUALIFIED!", "uke  WINS !", "STREAK 4"}},
+        {play_mode::multi,
+         win,
+         uke_wins,
+         result_extra_belt_upgrade,
+         19,
+         0,
+         {"UPGRADED!", "uke - Yellow BELT"}},
+        {play_mode::multi,
+         win,
+         uke_wins,
+         result_extra_too_few_turns,
+         0,
+         0,
+         {"Match won below minimum turns."}},
+    };
+    game.num_bouts = 3;
+    players[1].customs.win_money = 7;
+    for (const auto& result : cases) {
+        game.game_type = result.mode;
+        world.result_code = result.code;
+        world.winners = result.winners;
+        world.server_word = result.extra;
+        bout_list[1].qi = result.qi;
+        bout_list[1].title = result.streak;
+        game_end_zoom();
+        EXPECT_EQ((std::array{hud_banner_line(0), hud_banner_line(1), hud_banner_line(2)}), result.lines);
+    }
+}
+
+TEST_F(GameFlow, BrowsingWrapsAroundTheReplayFolder) {
+    std::filesystem::remove_all("replay");
+    std::filesystem::create_directory("replay");
+    EXPECT_FALSE(browse_replays());
+
+    for (const char* name : {"a", "B", "c"}) {
+        cmd_save_replay(name);
+    }
+    ASSERT_TRUE(browse_replays());
+    EXPECT_EQ(game.fight_name, "a");
+    play_previous_replay();
+    EXPECT_EQ(game.fight_name, "c");
+    play_next_replay();
+    play_next_replay();
+    EXPECT_EQ(game.fight_name, "B");
+    EXPECT_EQ(game.replay_mode, replay_state::browsing);
+}
+
+} // namespace
+} // namespace zv::test
