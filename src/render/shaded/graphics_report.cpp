@@ -45,7 +45,7 @@ gl_description describe_gl() {
 }
 
 std::string build_stats_line(const gl_description& gl) {
-    std::string line = string_printf("STAT_GRF 0;ZV%s-alpha1,%.*s,WIN32,REF%i,FLD%i,SFT%i", program_version,
+    std::string line = string_printf("STAT_GRF 0;ZV%s,%.*s,WIN32,REF%i,FLD%i,SFT%i", version_text,
                                      max_renderer_length, gl.renderer.c_str(), option_on(opt::reflection),
                                      option_on(opt::fluid), option_on(opt::softshadow));
     if (!gl.has_gl_2_0) {

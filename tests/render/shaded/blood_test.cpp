@@ -1,0 +1,55 @@
+#include "render/shaded/blood_buffer.h"
+#include "render/shaded/stain_patches.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+constexpr vec3 red{1, 0, 0};
+constexpr vec3 green{0, 1, 0};
+constexpr std::size_t square = 6;
+
+TEST(BloodBuffer, FiveDropsOpenTheStreamsAndLaterOnesJoinTheNearest) {
+    clear_blood_buffer();
+    for (const float x : {0.0F, 10.0F, 20.0F, 30.0F, 40.0F, 21.0F, 22.0F}) {
+        add_blood_particle({x, 0, 0}, {}, 0.02F);
+    }
+    const std::span<const blood_particle> drops = blood_buffer();
+    EXPECT_EQ(drops[1].previous, nullptr);
+    EXPECT_EQ(drops[4].next, nullptr);
+    EXPECT_EQ(drops[2].next, &drops[5]);
+    EXPECT_EQ(drops[2].after_next, &drops[6]);
+    EXPECT_EQ(drops[6].previous, &drops[5]);
+    EXPECT_EQ(drops[6].before_previous, &drops[2]);
+
+    clear_blood_buffer();
+    add_blood_particle({22, 0, 0}, {}, 0.02F);
+    EXPECT_EQ(blood_buffer()[0].previous, nullptr);
+}
+
+TEST(StainPatches, ACellHasOnePatchForEachColour) {
+    stain_patches patches;
+    patches.paint_floor_patch({}, {}, 0.05F, red);
+    EXPECT_EQ(patches.floor_patch_vertices().size(), 4 * square);
+    patches.paint_floor_patch({0.1F, 0.1F, 0}, {}, 0.05F, red);
+    EXPECT_EQ(patches.floor_patch_vertices().size(), 4 * square);
+    patches.paint_floor_patch({0.1F, 0.1F, 0}, {}, 0.05F, green);
+    EXPECT_EQ(patches.floor_patch_vertices().size(), 5 * square);
+    EXPECT_EQ(patches.stain_vertices().size(), 6 * square);
+}
+
+TEST(StainPatches, WhenThePatchesRunOutTheNewestCellSharesTheOldestOne) {
+    stain_patches patches;
+    testing::internal::CaptureStderr();
+    for (int cell = 0; cell < 4096; ++cell) {
+        patches.paint_floor_patch({(static_cast<float>(cell) + 0.5F) * stain_patches::cell_size, 0.1F, 0}, {},
+                                  0.01F, red);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Floor patch buffer overflow\n");
+    const std::span<const floor_patch_vertex> cells = patches.floor_patch_vertices();
+    EXPECT_EQ(cells.front().uv, cells.back().uv);
+}
+
+} // namespace
+} // namespace zv

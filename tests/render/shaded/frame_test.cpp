@@ -1,0 +1,280 @@
+#include "render/shaded/frame.h"
+
+#include "base/files.h"
+#include "base/options.h"
+#include "render/draw_color.h"
+#include "render/frame.h"
+#include "render/shaded/blood_buffer.h"
+#include "render/shaded/draw_list.h"
+#include "render/shaded/floor_stains.h"
+#include "render/shaded/programs/shader_roles.h"
+#include "render/shaded/render_targets.h"
+#include "render/shaded/renderer.h"
+#include "render/textures/texture.h"
+#include "render/view.h"
+#include "render/world_look.h"
+#include "support/gl_window.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+namespace zv {
+namespace {
+
+using test::screen_color;
+using testing::ElementsAre;
+using testing::EndsWith;
+
+constexpr vec3 white{1, 1, 1};
+constexpr vec3 red{1, 0, 0};
+constexpr vec3 green{0, 1, 0};
+
+void add_ball(vec3 centre, float radius, vec3 color, const surface_textures& textures = {}) {
+    set_color_vec(color);
+    queue_sphere({{}, centre}, radius, draw_kind::textured, textures);
+    queue_sphere({{}, centre}, radius, draw_kind::shadow);
+}
+
+void add_block(vec3 centre, vec3 half_sizes, vec3 color) {
+    set_color_vec(color);
+    queue_box({{}, centre}, half_sizes, draw_kind::plain);
+}
+
+class ShadedFrame : public testing::Test {
+protected:
+    ShadedFrame() {
+        set_option(opt::shaders, 1);
+        view = {{0, -4, 2}, {0, 0, 0.5F}};
+    }
+    ~ShadedFrame() override { release_renderer_resources(); }
+
+    template <typename Scene>
+    void draw(Scene queue_scene) {
+        begin_frame();
+        begin_shaded_frame();
+        queue_scene();
+        render_world_shaded();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+
+    // The pixel that shows a point of the world.
+    screen_color seen_at(vec3 point) const {
+        std::array<double, 16> camera{};
+        std::array<double, 16> projection{};
+        std::array<int, 4> viewport{};
+        glGetDoublev(GL_MODELVIEW_MATRIX, camera.data());
+        glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        dvec3 pixel;
+        gluProject(point.x, point.y, point.z, camera.data(), projection.data(), viewport.data(), &pixel.x,
+                   &pixel.y, &pixel.z);
+        return window.pixel(static_cast<int>(pixel.x), viewport[3] - 1 - static_cast<int>(pixel.y));
+    }
+
+    test::gl_window window{240, 180};
+    world_look& look = world_shader_settings;
+};
+
+TEST_F(ShadedFrame, StartsWithEveryProgramAndReportsEachSetUpOnce) {
+    set_option(opt::depthoffield, 1);
+    set_option(opt::anaglyphic, 1);
+    init_renderer();
+    EXPECT_TRUE(shaders_active);
+    EXPECT_EQ(render_target_count(), 5U);
+    for (std::size_t row = 0; row < shader_table.size(); ++row) {
+        EXPECT_TRUE(shader_programs[row]) << shader_table[row].name;
+    }
+
+    init_renderer();
+    set_option(opt::fluid, 0);
+    init_renderer();
+    EXPECT_THAT(*read_lines("data/stats.dat"), ElementsAre(EndsWith(",FLD1,SFT1,NORAYTRACER,SUCCESS"),
+                                                           EndsWith(",FLD0,SFT1,NORAYTRACER,SUCCESS")));
+}
+
+TEST_F(ShadedFrame, ReleasesEveryObjectThatItMade) {
+    set_option(opt::depthoffield, 1);
+    set_option(opt::raytracing, 1);
+    init_renderer();
+    draw([] { add_ball({0, 0, 1}, 0.5F, red); });
+    // Setup switches the option off before the video reset comes.
+    set_option(opt::shaders, 0);
+    release_renderer_resources();
+    for (GLuint name = 1; name < 1000; ++name) {
+        ASSERT_FALSE(glIsTexture(name) || glIsBuffer(name) || glIsProgram(name) || glIsShader(name) ||
+                     glIsFramebufferEXT(name))
+            << name;
+    }
+}
+
+TEST_F(ShadedFrame, FallsBackToTheFixedPathWithoutItsRenderTargets) {
+    set_option(opt::width, 1 << 20);
+    init_renderer();
+    EXPECT_FALSE(shaders_active);
+    EXPECT_FALSE(option_on(opt::shaders));
+    EXPECT_THAT(*read_lines("data/stats.dat"), ElementsAre(EndsWith(",FAIL")));
+
+    // Setup switches the path on ahead of the reset that starts it.
+    shaders_active = true;
+    clear_floor_stains();
+    refresh_background();
+    draw([] { add_ball({0, 0, 1}, 0.5F, red); });
+}
+
+TEST_F(ShadedFrame, TheSunLightsOnlyWhatIsNotInAShadow) {
+    look.sharp_shadow = true;
+    look.sun_light_dir = {0.6F, 0, 0.8F};
+    look.sunshine_color = {0.5F, 0, 0};
+    look.ambient_color = {0.4F, 0.4F, 0.4F};
+    look.floor_color = white;
+    init_renderer();
+    for (const int raytracing : {0, 1}) {
+        set_option(opt::raytracing, raytracing);
+        draw([] {
+            add_block({0, 0, 0.25F}, {1, 0.5F, 0.25F}, white);
+            add_ball({0.25F, 0, 1.5F}, 0.3F, white);
+        });
+        const auto sunshine_at = [&](vec3 point) { return seen_at(point).r - seen_at(point).g; };
+        EXPECT_GT(sunshine_at({0.6F, 0, 0.5F}), 80) << "the block in the sun";
+        EXPECT_LT(sunshine_at({-0.5F, 0, 0.5F}), 10) << "the block in the shadow of the ball";
+        EXPECT_GT(sunshine_at({0.4F, -0.15F, 1.7F}), 80) << "the ball";
+        EXPECT_GT(sunshine_at({1.5F, -0.3F, 0}), 80) << "the floor in the sun";
+        EXPECT_LT(sunshine_at({-1.2F, -0.3F, 0}), 10) << "the floor in the shadow of the block";
+    }
+}
+
+TEST_F(ShadedFrame, TheSkyIsWholeFromTheZenithToTheHorizon) {
+    look.sky_blend_power = 4;
+    look.sunbeam_color = {};
+    init_renderer();
+    view = {{0, 0, 1}, {0, 0.01F, 10}};
+    draw([] {});
+    const screen_color zenith = seen_at({0, 0, 100});
+    EXPECT_NEAR(zenith.r, 0.1 * 255, 3);
+    EXPECT_NEAR(zenith.b, 0.6 * 255, 3);
+
+    view = {{0, 0, 10}, {0, 10, 10}};
+    draw([] {});
+    for (int y = 85; y < 95; ++y) {
+        EXPECT_GT(window.pixel(120, y).r, 200) << "a gap at the horizon in row " << y;
+    }
+}
+
+TEST_F(ShadedFrame, TheFloorMirrorsWhatStandsOnItButNotWhatIsSunkInIt) {
+    look.floor_color = {0.3F, 0.3F, 0.3F};
+    init_renderer();
+    draw([] {
+        add_ball({0, 0, 0.6F}, 0.3F, red);
+        add_ball({1.5F, 0, -0.6F}, 0.3F, red);
+    });
+    const auto redness_at = [&](vec3 point) { return seen_at(point).r - seen_at(point).g; };
+    EXPECT_GT(redness_at({0, 0, -0.6F}), 15);
+    EXPECT_EQ(redness_at({1.5F, 0, -0.6F}), 0);
+    EXPECT_EQ(redness_at({1.5F, 0, 0.6F}), 0);
+}
+
+TEST_F(ShadedFrame, NearObjectsShadeAndReflectEachOther) {
+    const vec3 facing_neighbour{0.12F, -0.38F, 1.12F};
+    const auto pixel_with = [&](std::optional<vec3> neighbour_color) {
+        draw([&] {
+            add_ball({-0.2F, 0, 1}, 0.5F, white);
+            if (neighbour_color) {
+                add_ball({0.8F, 0, 1}, 0.5F, *neighbour_color);
+            }
+        });
+        return seen_at(facing_neighbour);
+    };
+    init_renderer();
+    EXPECT_LT(pixel_with(red).g, pixel_with({}).g - 3);
+    EXPECT_EQ(pixel_with(red), pixel_with(green));
+    set_option(opt::raytracing, 1);
+    EXPECT_GT(pixel_with(red).r, pixel_with(green).r + 5);
+}
+
+TEST_F(ShadedFrame, BumpsTurnTheLightAndKeepThePicture) {
+    look.ambient_light_dir = {1, 0, 0};
+    texture picture;
+    picture.makeSplit(green, green);
+    // Facing the eye, the west half of the globe leans east and the east half west.
+    texture bumps;
+    bumps.makeSplit({1, 0.5F, 0.5F}, {0, 0.5F, 0.5F});
+    init_renderer();
+    const surface_textures textures{&picture, &bumps};
+    const auto expect_bumps = [&] {
+        const screen_color west = seen_at({-0.2F, -0.9F, 1.4F});
+        EXPECT_GT(west.g, seen_at({0.2F, -0.9F, 1.4F}).g + 100);
+        EXPECT_EQ(west.r, 0);
+    };
+    draw([&] { add_ball({0, 0, 1}, 1, white, textures); });
+    expect_bumps();
+    // However a hemisphere is turned, its texture stays where it would be on the whole ball.
+    const Matrix3 pole_to_the_eye{{1, 0, 0, 0, 0, -1, 0, 1, 0}};
+    draw([&] { queue_object(pole_to_the_eye, {{}, {0, 0, 1}}, 1, draw_kind::textured, textures); });
+    expect_bumps();
+}
+
+TEST_F(ShadedFrame, DropsOfOneStreamFlowTogether) {
+    init_renderer();
+    const auto is_bridged = [&](int drops_elsewhere) {
+        draw([&] {
+            set_color_vec(red);
+            add_blood_particle({-0.3F, 0, 1}, {}, 0.2F);
+            for (int i = 1; i <= drops_elsewhere; ++i) {
+                add_blood_particle({100.0F * static_cast<float>(i), 0, 1}, {}, 0.2F);
+            }
+            add_blood_particle({0.3F, 0, 1}, {}, 0.2F);
+        });
+        EXPECT_EQ(seen_at({0.3F, 0, 1}).g, 0);
+        return seen_at({0, 0, 1}).g == 0;
+    };
+    EXPECT_FALSE(is_bridged(0));
+    EXPECT_TRUE(is_bridged(4));
+}
+
+TEST_F(ShadedFrame, StainsStayUntilClearedAndAbsurdOnesAreIgnored) {
+    init_renderer();
+    const auto is_stained = [&](vec3 place) {
+        draw([] {});
+        return seen_at(place).g == 0;
+    };
+    const float not_a_number = std::numeric_limits<float>::quiet_NaN();
+    stain_floor({}, {}, 1e6F, red);
+    stain_floor({}, {}, not_a_number, red);
+    stain_floor({1e30F, not_a_number, 0}, {}, 0.1F, red);
+    stain_floor({}, {not_a_number, 0, 0}, 0.1F, red);
+    EXPECT_FALSE(is_stained({}));
+
+    const vec3 place{-0.5F, 0.3F, 0};
+    stain_floor(place, {0, 0, -1}, 0.2F, red);
+    EXPECT_TRUE(is_stained(place));
+    EXPECT_TRUE(is_stained(place));
+    EXPECT_FALSE(is_stained(-place));
+    clear_floor_stains();
+    stain_floor(-place, {0, 0, -1}, 0.01F, red);
+    EXPECT_FALSE(is_stained(place));
+}
+
+TEST_F(ShadedFrame, DepthOfFieldBlursOnlyWhatIsOutOfFocus) {
+    set_option(opt::depthoffield, 1);
+    init_renderer();
+    // Copies of the window are larger than the window on some cards.
+    ati_card = true;
+    update_screen_copy_size();
+    EXPECT_EQ(screen_copy_height, 256);
+    view = {{0, 0, 10}, {0, 10, 10}};
+    const auto blurred_pixels_at = [&](float distance) {
+        const auto scene = [&] {
+            add_block({-50, distance + 1, 10}, {50, 1, 50}, red);
+            add_block({50, distance + 1, 10}, {50, 1, 50}, green);
+        };
+        draw(scene);
+        return std::ranges::count_if(window.picture().pixels,
+                                     [](screen_color pixel) { return pixel.r > 10 && pixel.g > 10; });
+    };
+    EXPECT_EQ(blurred_pixels_at(3.33F), 0);
+    EXPECT_GE(blurred_pixels_at(15), 2 * 180);
+}
+
+} // namespace
+} // namespace zv
