@@ -1,14 +1,13 @@
 // What happens where two geoms touch.
 #pragma once
 
-#include <ode/common.h>
+#include "game/physics/engine.h"
 
 namespace zv {
 
-// Makes the contact joints of a pair, lets hands grab and blades cut, and keeps the contacts that count.
-void contact_callback(dGeomID first, dGeomID second);
-
-// After the step: turns the contacts kept into injury, score, disqualification and blood.
-void process_contacts();
+// Collides one space and steps the world. On the way hands grab, blades cut and, in the match, contacts
+// become injury, score, disqualification and blood. False when the simulation has blown up: the bodies
+// of that space must then be set anew before the next step.
+[[nodiscard]] bool step_with_contacts(collision_space space);
 
 } // namespace zv

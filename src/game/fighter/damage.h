@@ -18,6 +18,12 @@ bool ground_contact_allowed(int part);
 // Whether the mod lets this part disqualify its fighter.
 bool counts_for_dq(const player& who, int part);
 
+// Puts a fighter out of the match, and marks the point of the ground that did it.
+void disqualify(player& who, dvec3 point);
+
+// Injures a fighter at the cost of its own score.
+void book_penalty(player& who, float penalty);
+
 // A fighter's part has touched the ground: runs its disqualification timer when that is a foul.
 void judge_ground_contact(player& who, int part, dvec3 point);
 
@@ -27,6 +33,7 @@ struct blow {
     int part = no_part;
     double force_sq = 0;
     double speed = 0; // of the two bodies against each other
+    bool steel_on_steel = false;
 };
 
 // Books a blow on its victim and on its attacker, and returns the damage dealt.

@@ -6,14 +6,8 @@
 
 namespace zv {
 
-// Moves a whole ragdoll so that its head is at this point.
-void place_player(const player& who, dvec3 head);
-
 // Turns a whole ragdoll about the vertical through its head.
 void rotate_player(const player& who, double angle_in_degrees);
-
-// Remembers the pose in which each fighter has just been built, as its stance.
-void store_stances();
 
 // Puts a fighter at rest in its stance, moved by x and z and with its stomach at y.
 void apply_stance(const player& who, dvec3 offset);

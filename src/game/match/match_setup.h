@@ -13,6 +13,9 @@ void init_simulation();
 // with the rules of the one before keeps that one's world.
 void start_match(match_kind kind, const game_rules& rules);
 
+// Puts the fighters, the objects and the blood as they are at frame 0, and changes nothing else.
+void return_to_start();
+
 // Puts the present match back to frame 0; its recording stays.
 void reset_match();
 

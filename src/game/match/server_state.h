@@ -8,9 +8,12 @@ namespace zv {
 // Whether every fighter's turn has arrived, and the server's state for it.
 bool all_players_ready();
 
-// Moves the fighters and objects to where the server has them, with its frame and totals. Nothing
+// Moves the fighters and objects to where the server has them, with their totals. Nothing
 // happens, and the result is false, unless the state of every fighter is complete.
 bool apply_received_state();
+
+// Takes the fighters' injuries and scores from server_result.
+void apply_server_totals();
 
 // Forgets which lines have arrived for this turn.
 void clear_received_bits();

@@ -25,6 +25,23 @@ mat34 body_rotation(dBodyID body);
 dvec3 hinge_anchor(dJointID hinge);
 dvec3 hinge_axis(dJointID hinge);
 
+// Ties two bodies together as they lie now, which becomes the hinge's zero angle. A null body is the
+// world; an axis without direction becomes the x axis.
+void attach_hinge(dJointID hinge, dBodyID first, dBodyID second, dvec3 anchor, dvec3 axis);
+
+void set_hinge_stops(dJointID hinge, double low, double high);
+
+// How far a hinge's motor and stops give way under load.
+void set_hinge_softness(dJointID hinge, double softness);
+
+struct hinge_motor {
+    double velocity = 0;
+    double max_force = 0;
+};
+
+hinge_motor motor_of(dJointID hinge);
+void set_hinge_motor(dJointID hinge, hinge_motor motor);
+
 // The setters leave the body as it is when given a value that the physics cannot take.
 void set_body_position(dBodyID body, dvec3 position);
 void set_body_quaternion(dBodyID body, dquat rotation);
@@ -51,17 +68,19 @@ void set_geom_enabled(dGeomID geom, bool enabled);
 void set_mass_by_density(dBodyID body, const geom_shape& shape, double density);
 void set_mass_by_total(dBodyID body, const geom_shape& shape, double total);
 
+// The rotation `second` applied after `first`.
+dquat combined_rotation(dquat first, dquat second);
+
+dvec3 rotated(dvec3 v, dquat rotation);
+
 // The rotation by three Euler angles in radians.
 dquat rotation_from_euler(dvec3 angles);
 
-// Where a body is and how it is turned.
-struct body_pose {
-    dvec3 position;
-    dquat rotation;
-};
-
 body_pose pose_of(dBodyID body);
 void set_body_pose(dBodyID body, const body_pose& pose);
+
+// Gives each of the bodies the pose with the same index.
+void set_body_poses(std::span<const dBodyID> bodies, std::span<const body_pose> poses);
 
 // Fills one entry for each of the bodies.
 template <int Count>

@@ -28,6 +28,8 @@ inline constexpr unsigned collide_static_object = 32;
 inline constexpr unsigned collide_blood = 64;
 inline constexpr unsigned collide_ground = 128;
 inline constexpr unsigned collide_all_fighters = 1 | 2;
+inline constexpr unsigned collide_everything_solid =
+    collide_all_fighters | collide_object | collide_static_object | collide_ground;
 
 constexpr unsigned collide_fighter(int fighter) {
     return 1U << fighter;

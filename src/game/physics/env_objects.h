@@ -60,7 +60,8 @@ public:
 private:
     const env_joint* record_;
     dJointID hinge_;
-    bool fixed_; // both objects are static
+    dBodyID a_; // null for a static object
+    dBodyID b_;
 };
 
 // Makes the instances of what active_mod_world defines; they go with the world.

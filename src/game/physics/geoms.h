@@ -37,6 +37,9 @@ struct geom_shape {
 // Whether every measure that the shape uses is one that the physics can take.
 bool is_sound_shape(const geom_shape& shape);
 
+// The nearest measures that the physics can take.
+dvec3 sides_in_range(dvec3 sides);
+
 geom_shape shape_of(dGeomID geom);
 
 // Where a geom is in the world, and how it is turned (in ODE's layout).

@@ -40,9 +40,12 @@ inline std::array<keyframe, max_keyframes> keyframes;
 // Whether a keyframe is taken only when something changed, or of both fighters regardless.
 enum class keyframe_need { on_change, forced };
 
-// Adds the present frame to the recording, and goes on from the state as recorded. A frame that has a
-// keyframe already is added to that one. False when nothing changed or the recording is full.
+// Adds the present frame to the recording; a frame that has a keyframe already is added to that one.
+// False when there is nothing to record, or no room.
 bool record_keyframe(keyframe_need need);
+
+// The same just before a frame is simulated: the match then goes on from the state as recorded.
+void record_keyframe_and_follow(keyframe_need need);
 
 // Plays the keyframe at the cursor when it belongs to this frame; false when it does not.
 bool apply_keyframe(int frame);

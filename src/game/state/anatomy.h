@@ -66,6 +66,18 @@ enum joint_index : int {
 };
 inline constexpr int joint_count = 20;
 
+constexpr bool is_elbow_or_knee(int joint) {
+    return joint == joint_r_elbow || joint == joint_l_elbow || joint == joint_r_knee || joint == joint_l_knee;
+}
+
+constexpr bool is_wrist(int joint) {
+    return joint == joint_r_wrist || joint == joint_l_wrist;
+}
+
+constexpr bool is_ankle(int joint) {
+    return joint == joint_r_ankle || joint == joint_l_ankle;
+}
+
 // Whatever can be hurt is a part: first the bodies, then the joints.
 inline constexpr int part_count = body_count + joint_count;
 

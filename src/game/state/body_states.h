@@ -27,6 +27,12 @@ inline constexpr int state_bits_world = state_bits_bodies | state_bit_dismembere
 // All that a turn needs from the server.
 inline constexpr int state_bits_complete = state_bits_world | state_bit_result;
 
+// Where a body is and how it is turned.
+struct body_pose {
+    dvec3 position;
+    dquat rotation;
+};
+
 template <int Count>
 struct body_states {
     std::array<dvec3, Count> pos{};

@@ -94,6 +94,7 @@ struct player : player_standing {
     std::array<dJointFeedback, joint_count> hinge_feedback{};
     std::array<joint_record, joint_count> joints{};
     std::array<grip_hold, hand_count> holds{};
+    std::array<body_pose, body_count> stance{}; // the pose that the ragdoll was built in
 
     // Input waits here for the next simulated frame. Grips are indexed by hand_index.
     motor_states pending_state{};
@@ -118,6 +119,9 @@ inline int player_count = 0;
 // The record of a slot that holds a ragdoll, else null.
 player* get_player(int slot);
 
+// The slot of a fighter, or of the fighter that a ghost stands for.
+int fighter_of(const player& who);
+
 // The tables that a fighter or its ghost is built from.
 fighter_template& template_of(const player& who);
 
@@ -129,6 +133,9 @@ bool set_player_name(int slot, std::string_view name);
 
 // Gives every fighter but the first its default name.
 void reset_player_names();
+
+// How long an emote is shown when a match is played back.
+inline constexpr int replayed_emote_seconds = 5;
 
 // Shows a text above a fighter's head.
 void set_player_emote(int slot, std::string_view text, int seconds);

@@ -24,6 +24,11 @@ inline constexpr float default_density = 0.25F;
 // A joint's dm_threshold when the rules' dismemberthreshold is to be used.
 inline constexpr int threshold_from_rules = -1;
 
+// A thrust comes every so many frames; never, with a period of 0.
+constexpr bool thrust_is_due(int period, int frame) {
+    return period > 0 && frame % period == 0;
+}
+
 struct body_template {
     const char* name = "";
     shape_kind shape = shape_kind::box;

@@ -27,13 +27,18 @@ inline constexpr player_slots nobody{no_player, no_player};
 inline constexpr int result_extra_belt_upgrade = 1;
 inline constexpr int result_extra_too_few_turns = 2;
 
+// The value of world_state::result_shown while a script deals with the end of the match itself.
+inline constexpr int result_left_to_script = -1;
+
 struct world_state {
     int num_players = max_fighters;
     int teams = 0;
     bool game_paused = true;
     int match_frame = 0;
+    int announced_frame = -1; // the last frame that the scripts were told of
     int turn_frame = 0; // counts down to the end of the turn
     int turn_cycle = 0; // the next entry of the rules' turn lengths
+    bool first_turn_frame = false; // a multiplayer turn begins in this tick
     int start_time = 0; // seconds; kept while the option benchmark is on
 
     bool game_over = false;
@@ -46,7 +51,7 @@ struct world_state {
     std::array<int, max_fighters> wins{};     // in free play
     int next_game_frame = 0;                  // the frame from which the delay before the replay runs
     int gameover_deadline = 0;                // frame tick at which an idle game gives way to replays
-    int result_shown = 0; // set to -1 by a script that deals with the end of the match itself
+    int result_shown = 0;
 
     ghost_view ghost_mode = ghost_view::none;
     int ghost_mode_row = 0;
@@ -106,6 +111,11 @@ inline game_context game;
 std::span<player> fighters();
 std::span<player> ghosts();
 
+// Every slot that holds a ragdoll.
+inline std::span<player> ragdolls() {
+    return std::span(players).first(player_count);
+}
+
 inline bool is_multiplayer() {
     return game.game_type == play_mode::multi;
 }
@@ -141,6 +151,11 @@ int find_own_player();
 
 // Sets own_slot from the bout list: no_player while any fighter's entry is missing. True when found.
 bool find_own_slot();
+
+inline constexpr int ms_per_second = 1000;
+
+// What the frame tick will be in so many seconds.
+int tick_after(int seconds);
 
 // Gives an exhibition game five more seconds before the replays take over.
 void set_gameover_deadline();

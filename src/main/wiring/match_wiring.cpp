@@ -1,0 +1,82 @@
+#include "main/wiring/wiring.h"
+
+#include "app/flow/game_flow.h"
+#include "app/flow/match_end.h"
+#include "app/flow/replay_browser.h"
+#include "app/sound/match_sounds.h"
+#include "app/sound/sound.h"
+#include "app/window/desktop.h"
+#include "game/events.h"
+#include "net/game_server/client.h"
+#include "net/game_server/senders.h"
+#include "render/fixed/blood_sprites.h"
+#include "scene/camera/camera.h"
+#include "scene/hud/banner.h"
+#include "scene/looks/player_looks.h"
+#include "scene/looks/trails.h"
+#include "scene/world/bruises.h"
+#include "scene/world/readouts.h"
+#include "script/hooks.h"
+
+namespace zv {
+namespace {
+
+customs_source looks_for(match_kind kind) {
+    if (kind == match_kind::local) {
+        return customs_source::folders;
+    }
+    return kind == match_kind::network ? customs_source::server : customs_source::replay;
+}
+
+void present_new_match(match_kind kind) {
+    clear_sound_log();
+    set_message_until(0);
+    apply_pending_customs(looks_for(kind));
+    if (kind != match_kind::replay) {
+        camera_reset_default(game.own_slot == 1 ? -default_camera_yaw : default_camera_yaw);
+    }
+    if (kind == match_kind::network && bouts_complete()) {
+        show_fight_name();
+        turn_alert();
+    }
+}
+
+void clear_traces_of_match() {
+    trails_reset();
+    clear_match_readouts();
+}
+
+void announce_turn_end() {
+    play_player_sound_cues();
+    if (is_multiplayer()) {
+        turn_alert();
+    }
+    fire_enter_freeze();
+}
+
+} // namespace
+
+void wire_match() {
+    on_match = {
+        .match_started = present_new_match,
+        .match_reset = clear_traces_of_match,
+        .frame_entered = fire_enter_frame,
+        .frame_prepared = sound_step,
+        .fighters_moved = trails_update,
+        .snapshot_shown = replay_sounds,
+        .part_hit = bruise_part,
+        .blood_landed = [](dvec3 position, dvec3 velocity, float size,
+                           vec3 color) { try_stain_floor(position, velocity, size, color); },
+        .turn_ended = announce_turn_end,
+        .replay_step_ended = [] { toggle_pause(0); },
+        .match_ended = [](match_result_code code) { fire_end_game(static_cast<int>(code)); },
+        .result_reached = on_match_end,
+        .rewind_due = rewind_game,
+        .next_replay_due = play_next_replay,
+        .server_connected = net_is_connected,
+        .own_player_seated = [] { net_send_line("READY"); },
+        .turn_commit_due = [] { hit_button_step(0); },
+    };
+}
+
+} // namespace zv
