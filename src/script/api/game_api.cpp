@@ -88,9 +88,8 @@ void get_ghost(script_call& call) {
 
 // Without a limit, a finished match waits for the script instead of announcing and replaying itself.
 void set_gameover_timelimit(script_call& call) {
-    constexpr int no_limit = -1;
     const int limit = call.integerOrZero(1);
-    world.result_shown = limit == no_limit ? no_limit : 0;
+    world.result_shown = limit == result_left_to_script ? limit : 0;
     world.gameover_deadline = std::max(limit, 0);
 }
 
