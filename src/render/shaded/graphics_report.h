@@ -6,6 +6,9 @@
 
 namespace zv {
 
+// The report of the latest start-up that asked for shaders.
+inline std::string stats_line;
+
 // What the driver says about itself.
 struct gl_description {
     std::string renderer;

@@ -54,9 +54,10 @@ void init_renderer() {
     ati_card = is_ati(gl.renderer);
     update_screen_copy_size();
 
-    std::string report = build_stats_line(gl);
+    stats_line = build_stats_line(gl);
     if (!check_gl_capabilities(gl)) {
         set_option(opt::shaders, 0);
+        stats_line += ",NOSHADER";
         return;
     }
     // The extensions alone do not bring the entry points that the path calls.
@@ -65,7 +66,8 @@ void init_renderer() {
         release_renderer_resources();
         set_option(opt::shaders, 0);
     }
-    save_stats_line(report + (shaders_active ? ",SUCCESS" : ",FAIL"));
+    stats_line += shaders_active ? ",SUCCESS" : ",FAIL";
+    save_stats_line(stats_line);
 }
 
 void release_renderer_resources() {

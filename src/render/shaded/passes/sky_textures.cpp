@@ -44,8 +44,10 @@ vec3 sky_color_towards(vec3 direction, const world_look& look) {
     const float to_pole = std::max(dot(look.polar_light_dir, direction), 0.0F);
     vec3 color = look.sky_color + look.sunbeam_color * std::pow(to_sun, sunbeam_sharpness) +
                  look.polar_light_color * (to_pole * to_pole);
-    if (to_sun > 0 && vec_length_sq(cross(look.sun_light_dir, direction)) < sun_disc_sine_sq) {
-        color += look.sun_color;
+    const float within_sun = 1 - vec_length_sq(cross(look.sun_light_dir, direction)) / sun_disc_sine_sq;
+    if (to_sun > 0 && within_sun > 0) {
+        // The sun is only a few texels wide, so a hard edge would show every one of them.
+        color += look.sun_color * (within_sun * within_sun);
     }
     const float haze = std::pow(1 - direction.z, look.sky_blend_power);
     return lerp(color, blue_first(look.background_color), haze);
