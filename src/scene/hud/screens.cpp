@@ -44,7 +44,7 @@ void draw_about_screen() {
     hud_title("ABOUT");
     draw_named_texture_scaled(texture_splat, 500, 200, static_cast<float>(1 + 10 * std::sin(spread)));
     hud_lines(lines);
-    hud_bottom_line(tmp_sprintf("Version %s", program_version));
+    hud_bottom_line(tmp_sprintf("Version %s", version_text));
 }
 
 void hud_draw_icon(int index, int x, int y) {
