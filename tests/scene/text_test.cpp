@@ -66,6 +66,7 @@ TEST_F(Text, AlignedTextStandsWhereItShould) {
 
 TEST_F(Text, AChangingNumberStandsStill) {
     const ink_bounds first = find_ink(overlay_with([] { text_draw_monospaced(font_big, 0, "4004"); }));
+    overlay_with([] { text_draw(font_big, 0, 0, "Wide letters meanwhile"); });
     const ink_bounds second = find_ink(overlay_with([] { text_draw_monospaced(font_big, 0, "4114"); }));
     EXPECT_EQ(first.left, second.left);
     EXPECT_EQ(first.right, second.right);

@@ -42,7 +42,6 @@ struct font_closer {
 struct font_ttf {
     std::unique_ptr<TTF_Font, font_closer> handle;
     int line_height = 0;
-    int widest_glyph = 0;
     std::array<std::optional<glyph>, glyph_cells> cells;
 };
 
@@ -76,12 +75,13 @@ glyph glyph_render(int font, int code) {
         print_error("%s\n", SDL_GetError());
         return rendered;
     }
-    rendered.width = rendered.surface->w;
-    rendered.height = rendered.surface->h;
-    rendered.texture_width = next_pow2(rendered.width + glyph_inset);
-    rendered.texture_height = next_pow2(rendered.height + glyph_inset);
+    int left_edge = 0;
+    TTF_GlyphMetrics(fonts[font].handle.get(), text[0], &left_edge, nullptr, nullptr, nullptr, nullptr);
+    rendered.overhang = std::max(-left_edge, 0);
+    rendered.width = rendered.surface->w - rendered.overhang;
+    rendered.texture_width = next_pow2(rendered.surface->w + glyph_inset);
+    rendered.texture_height = next_pow2(rendered.surface->h + glyph_inset);
     rendered.picture = upload_glyph(rendered, font_table[font]);
-    fonts[font].widest_glyph = std::max(fonts[font].widest_glyph, rendered.width);
     return rendered;
 }
 
@@ -114,10 +114,6 @@ void free_font_ttf() {
 
 int font_line_height(int font) {
     return fonts[known_font(font)].line_height;
-}
-
-int font_widest_glyph(int font) {
-    return fonts[known_font(font)].widest_glyph;
 }
 
 float font_get_scale(int font) {

@@ -17,10 +17,8 @@ constexpr int font_count = 4;
 bool init_font_ttf();
 void free_font_ttf();
 
-// These are 0 while the fonts are not open.
+// 0 while the fonts are not open.
 int font_line_height(int font);
-// The width of the widest glyph rendered so far.
-int font_widest_glyph(int font);
 
 // The size of a font's drawn text over its point size.
 float font_get_scale(int font);
@@ -32,9 +30,10 @@ struct glyph {
     gl_texture picture;
     int texture_width = 0;
     int texture_height = 0;
+    // How far the picture reaches back under the character before, as the tail of a j does.
+    int overhang = 0;
     // The advance.
     int width = 0;
-    int height = 0;
 };
 
 // How far right of and below the pen a glyph's picture starts, which leaves filtering a clear border.

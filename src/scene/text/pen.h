@@ -10,7 +10,8 @@ namespace zv {
 // The markup of chat lines and other UTF-16 text that users write.
 constexpr markup_rules wide_markup{.colors = true, .skips_byte_order_marks = true};
 
-// Hands each glyph and its x to `put`, changing the draw colour and the font as the markup says.
+// Hands each glyph and the x of its picture to `put`, changing the draw colour and the font as the markup
+// says.
 template <class Char, class Put>
 void write_glyphs(int font, float x, std::basic_string_view<Char> text, const markup_rules& rules, Put put) {
     while (!text.empty()) {
@@ -21,7 +22,7 @@ void write_glyphs(int font, float x, std::basic_string_view<Char> text, const ma
             font = piece.value;
         } else if (piece.kind == piece_kind::character) {
             const glyph& next = glyph_get(font, piece.value);
-            put(next, x);
+            put(next, x - static_cast<float>(next.overhang));
             x += static_cast<float>(next.width);
         }
     }

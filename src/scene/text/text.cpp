@@ -5,6 +5,7 @@
 #include "render/view.h"
 #include "scene/text/pen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zv {
@@ -36,9 +37,17 @@ void glyph_quad(const glyph& shown, float x, float y) {
     }
 }
 
-void glyph_draw(int font, float x, float y, int code) {
+void glyph_draw(const glyph& shown, float x, float y) {
     const overlay_scope overlay(draw_color);
-    glyph_quad(glyph_get(font, code), x, y);
+    glyph_quad(shown, x - static_cast<float>(shown.overhang), y);
+}
+
+int widest_glyph(int font, std::string_view text) {
+    int widest = 0;
+    while (!text.empty()) {
+        widest = std::max(widest, glyph_get(font, take_piece(text, no_markup).value).width);
+    }
+    return widest;
 }
 
 // Unblended, the clear border of a glyph would wipe out the edges of its neighbours.
@@ -121,12 +130,12 @@ void text_draw_centered_offset(int font, float y, std::string_view text, float d
 }
 
 void text_draw_monospaced(int font, float y, std::string_view text) {
-    // The cell must allow for these glyphs too, the first time they are drawn.
-    measure(font, text, no_markup);
-    const auto cell = static_cast<float>(font_widest_glyph(font));
-    float x = std::floor(centred_x(cell * static_cast<float>(text.size())));
+    const int cell = std::max(widest_glyph(font, "0123456789"), widest_glyph(font, text));
+    int x = (window_width() - cell * static_cast<int>(text.size())) / 2;
     while (!text.empty()) {
-        glyph_draw(font, x, y, take_piece(text, no_markup).value);
+        const glyph& next = glyph_get(font, take_piece(text, no_markup).value);
+        const int centred_in_cell = x + (cell - next.width) / 2;
+        glyph_draw(next, static_cast<float>(centred_in_cell), y);
         x += cell;
     }
 }
