@@ -10,16 +10,16 @@ namespace {
 // In gravitate each particle pairs with at most this many others, whatever the size of the group.
 constexpr std::size_t max_partners = 4;
 
-// Keeps a pull finite when two points meet.
-constexpr float min_epsilon = 1e-4F;
+constexpr float touching_distance = 1e-4F;
 
-// The acceleration towards something that lies at an offset.
+// The acceleration towards something that lies at an offset. It never exceeds the offset itself,
+// or particles that pass close by would be flung far away.
 vec3 pull_along(const vec3& offset, const particle_pull& pull) {
-    const float squared = dot(offset, offset);
-    if (squared < min_epsilon * min_epsilon) {
+    const float distance = vec_length(offset);
+    if (distance < touching_distance) {
         return {};
     }
-    return offset * (pull.magnitude / (std::sqrt(squared) * (squared + std::max(pull.epsilon, min_epsilon))));
+    return offset * std::min(pull.magnitude / (distance * (distance * distance + pull.epsilon)), 1.0F);
 }
 
 } // namespace
@@ -76,12 +76,12 @@ void particle_group::approach_color(const rgba& target, float share) {
 void particle_group::gravitate(const particle_pull& pull, float max_radius) {
     const std::size_t count = particles_.size();
     const std::size_t stride = std::max<std::size_t>(1, (count + max_partners - 1) / max_partners);
-    const float weight = step_ * static_cast<float>(stride);
+    const particle_pull shared{pull.magnitude * static_cast<float>(stride), pull.epsilon};
     for (std::size_t one = 0; one < count; ++one) {
         for (std::size_t other = one + (stride + 1) / 2; other < count; other += stride) {
             const vec3 offset = particles_[other].position - particles_[one].position;
             if (dot(offset, offset) < max_radius * max_radius) {
-                const vec3 change = pull_along(offset, pull) * weight;
+                const vec3 change = pull_along(offset, shared) * step_;
                 particles_[one].velocity += change;
                 particles_[other].velocity -= change;
             }

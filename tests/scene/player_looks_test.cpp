@@ -1,0 +1,99 @@
+#include "base/colors.h"
+#include "game/customs/pending_customs.h"
+#include "game/match/match_setup.h"
+#include "game/physics/physics_world.h"
+#include "game/state/world_state.h"
+#include "render/textures/named_textures.h"
+#include "render/textures/player_textures.h"
+#include "scene/looks/player_looks.h"
+#include "scene/looks/trails.h"
+#include "support/graphics_test.h"
+#include "support/tga_file.h"
+
+namespace zv {
+namespace {
+
+// Pictures of the tests' own are one pixel wide, which tells them from shipped and generated ones.
+enum class worn { nothing, own, other };
+
+worn kind_of(const texture& picture) {
+    return !picture.isLoaded() ? worn::nothing : picture.width() == 1 ? worn::own : worn::other;
+}
+
+class PlayerLooks : public test::graphics_test {
+protected:
+    PlayerLooks() { init_simulation(); }
+    ~PlayerLooks() override { destroy_world(); }
+
+    static void put_pictures(const std::string& folder, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            test::put_file(folder + '/' + name + ".tga", test::plain_tga(255, 0, 0));
+        }
+    }
+
+    static void reset_video() {
+        destroy_graphics();
+        init_graphics();
+        reload_all_customs();
+    }
+
+    const player_texture_set& pictures = player_textures[0];
+};
+
+TEST_F(PlayerLooks, ComeFromTheFolderAndLeaveWithItsOwner) {
+    put_pictures("custom/ann",
+                 {"stomach", "groin", "j_neck", "j_chest", "icon", "ground", "trail_l_arm", "trail_r_arm"});
+    test::put_file("custom/ann/item.dat",
+                   "ITEM 0;0 0 0 0 0 9 0 0 2 4\nGRADCOL1 0;1 2 3 2 4 2 6 2\n"
+                   "TEXBODY 0;0 0 0 0 1\nTEXJOINT 0;0 1\nTEXTRAIL 0;0 1\nTRAILCOL 0;0 2 1 4\n");
+    load_player_slot(0, "[Clan]Ann");
+
+    EXPECT_EQ(kind_of(pictures.bodies[body_head]), worn::other);
+    EXPECT_EQ(kind_of(pictures.bodies[body_breast]), worn::nothing);
+    EXPECT_EQ(kind_of(pictures.bodies[body_stomach]), worn::own);
+    EXPECT_EQ(kind_of(pictures.bodies[body_groin]), worn::other);
+    EXPECT_EQ(kind_of(pictures.bodies[body_r_biceps]), worn::other);
+    EXPECT_EQ(kind_of(pictures.joints[joint_neck]), worn::own);
+    EXPECT_EQ(kind_of(pictures.joints[joint_chest]), worn::nothing);
+    EXPECT_TRUE(pictures.split.isLoaded() && pictures.ground.isLoaded() && players[0].customs.has_icon);
+    EXPECT_EQ(ghosts()[0].customs.ghost_color, color_yellow);
+    EXPECT_EQ(get_trail(0, 0)->getColors().head, (rgba{1, 1, 1, 1}));
+    EXPECT_EQ(get_trail(0, 1)->getColors().head, (rgba{0, 0, 1, 0.6F}));
+    EXPECT_FALSE(get_trail(0, 2)->enabled());
+
+    for (const char* name : {"bob", "../custom/ann"}) {
+        load_player_slot(0, name);
+        EXPECT_EQ(players[0].customs, player_customs{}) << name;
+        EXPECT_TRUE(pictures.bodies[body_head].isLoaded());
+        EXPECT_FALSE(pictures.bodies[body_stomach].isLoaded() || pictures.split.isLoaded() ||
+                     get_trail(0, 0)->enabled());
+    }
+}
+
+TEST_F(PlayerLooks, OfAMatchSurviveAVideoResetAndOnlyAServersAreSaved) {
+    set_player_name(0, "ann");
+    for (const customs_source source : {customs_source::replay, customs_source::server}) {
+        pending_customs_read(0, custom_read_gradcol1, "3 2");
+        pending_customs_read(0, custom_read_trailcol, "2 4");
+        apply_pending_customs(source);
+        reset_video();
+        EXPECT_TRUE(pictures.bodies[body_stomach].isLoaded());
+        EXPECT_TRUE(get_trail(0, 2)->enabled());
+
+        apply_pending_customs(customs_source::folders);
+        EXPECT_EQ(get_trail(0, 2)->enabled(), source == customs_source::server);
+        EXPECT_EQ(std::filesystem::exists("custom/ann"), source == customs_source::server);
+    }
+}
+
+TEST_F(PlayerLooks, InterfacePicturesAreTheUsersWhereThereAreAny) {
+    put_pictures("custom/ann", {"logo"});
+    load_user_textures("ann");
+    EXPECT_EQ(kind_of(named_textures[texture_logo].picture), worn::own);
+    EXPECT_EQ(kind_of(named_textures[texture_header].picture), worn::other);
+    load_user_textures("../custom/ann");
+    EXPECT_EQ(kind_of(named_textures[texture_logo].picture), worn::other);
+}
+
+} // namespace
+} // namespace zv
