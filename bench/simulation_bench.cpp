@@ -1,4 +1,5 @@
 // A whole simulated frame, as a multiple of the time that ODE's own step takes in the same frames.
+#include "bench/engine_time.h"
 #include "bench/figures.h"
 #include "game/events.h"
 #include "game/fighter/grips.h"
@@ -10,24 +11,16 @@
 #include "main/wiring/wiring.h"
 
 #include <benchmark/benchmark.h>
-#include <ode/objects.h>
-
-#include <dlfcn.h>
 
 #include <algorithm>
-#include <chrono>
 
 namespace zv::bench {
 namespace {
-
-using steady_clock = std::chrono::steady_clock;
-using seconds = std::chrono::duration<double>;
 
 constexpr int matches = 15;
 constexpr int settling_frames = 80;
 constexpr int measured_frames = 100;
 
-seconds time_in_engine;
 double most_allocations_per_frame = 0;
 
 void start_holding(const game_rules& rules) {
@@ -107,13 +100,3 @@ BENCHMARK(sim_clinch)->Iterations(matches)->UseManualTime()->Unit(benchmark::kMi
 
 } // namespace
 } // namespace zv::bench
-
-// Stands between the game and ODE's step, to time it.
-extern "C" int dWorldStep(dWorldID stepped, dReal step) {
-    using namespace zv::bench;
-    static const auto engine_step = reinterpret_cast<decltype(&dWorldStep)>(dlsym(RTLD_NEXT, "dWorldStep"));
-    const steady_clock::time_point begin = steady_clock::now();
-    const int result = engine_step(stepped, step);
-    time_in_engine += steady_clock::now() - begin;
-    return result;
-}

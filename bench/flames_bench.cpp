@@ -1,0 +1,84 @@
+// One frame's update of ten flames, as a multiple of ODE's step for two fighters standing still.
+#include "bench/engine_time.h"
+#include "bench/figures.h"
+#include "game/customs/flame_params.h"
+#include "game/fighter/joint_control.h"
+#include "game/match/match_setup.h"
+#include "game/match/match_step.h"
+#include "game/physics/physics_world.h"
+#include "game/state/world_state.h"
+#include "scene/looks/flames.h"
+
+#include <benchmark/benchmark.h>
+
+namespace zv::bench {
+namespace {
+
+constexpr int settling_frames = 110; // longer than a particle can live
+constexpr int measured_frames = 300;
+
+// As many particles as possible, with every force at work and none killed early.
+flame_settings worst_flame() {
+    flame_settings flame;
+    for (int slider = 0; slider < flame_param_count; ++slider) {
+        flame_set_param(flame, slider, flame_param_table()[slider].max);
+    }
+    using enum flame_slider;
+    for (const flame_slider slider : {age_start, sink, sink_body_radius}) {
+        flame_set_param(flame, static_cast<int>(slider), 0);
+    }
+    flame_set_param(flame, static_cast<int>(damping), 99); // at 100 it is skipped
+    return flame;
+}
+
+void set_fighters_alight(const flame_settings& flame) {
+    init_simulation();
+    start_match(match_kind::local, {});
+    flames_init();
+    for (player& who : fighters()) {
+        player_set_all_joints(who.slot, motor_state::hold);
+        who.customs.flames.fill(flame);
+    }
+    world_unfreeze();
+    for (int frame = 0; frame < settling_frames; ++frame) {
+        simulate_frame();
+        flames_update();
+    }
+}
+
+void measure(benchmark::State& state, const std::string& figure, const flame_settings& flame) {
+    set_fighters_alight(flame);
+    std::vector<double> ratios;
+    long allocations = 0;
+    for ([[maybe_unused]] auto frame : state) {
+        time_in_engine = {};
+        simulate_frame();
+
+        const long allocations_before = allocation_count();
+        const steady_clock::time_point begin = steady_clock::now();
+        flames_update();
+        const seconds elapsed = steady_clock::now() - begin;
+        allocations += allocation_count() - allocations_before;
+
+        state.SetIterationTime(elapsed.count());
+        ratios.push_back(elapsed / time_in_engine);
+    }
+    report_figure(figure, median(ratios));
+    report_figure(figure + "_allocations", static_cast<double>(allocations) / measured_frames);
+    flames_free();
+    destroy_world();
+}
+
+void flames_default(benchmark::State& state) {
+    measure(state, "flames_default", default_flame());
+}
+
+void flames_worst(benchmark::State& state) {
+    measure(state, "flames_worst", worst_flame());
+}
+
+BENCHMARK(flames_default)->Iterations(measured_frames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(flames_worst)->Iterations(measured_frames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace zv::bench
