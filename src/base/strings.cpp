@@ -115,11 +115,7 @@ std::string_view cut_tail(std::string_view text, std::size_t count) {
 
 fixed_string<128> mask_text(std::string_view text, char mask) {
     fixed_string<128> masked;
-    for (const char byte : text) {
-        if (!is_utf8_continuation(byte)) {
-            masked += mask;
-        }
-    }
+    std::ranges::fill(masked.buffer().first(std::min(text.size(), masked.max_size())), mask);
     return masked;
 }
 

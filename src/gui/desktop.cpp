@@ -20,6 +20,20 @@ void Desktop::Input::pushInput(SDL_Event event) {
     }
 }
 
+void Desktop::Graphics::_beginDraw() {
+    glPushAttrib(GL_ENABLE_BIT | GL_TRANSFORM_BIT);
+    for (const GLenum test : {GL_ALPHA_TEST, GL_STENCIL_TEST, GL_FOG, GL_MULTISAMPLE}) {
+        glDisable(test);
+    }
+    OpenGLGraphics::_beginDraw();
+    glMatrixMode(GL_MODELVIEW);
+}
+
+void Desktop::Graphics::_endDraw() {
+    OpenGLGraphics::_endDraw();
+    glPopAttrib();
+}
+
 Desktop::Desktop(int width, int height) : graphics_(width, height) {
     setGraphics(&graphics_);
     setInput(&input_);
@@ -49,16 +63,6 @@ void Desktop::forgetClosedWidgets() {
         mFocusHandler->setDraggedWidget(nullptr);
         mFocusHandler->setLastWidgetPressed(nullptr);
     }
-}
-
-void Desktop::draw() {
-    // The toolkit sets up its own state, but leaves these as the scene had them.
-    glPushAttrib(GL_ENABLE_BIT);
-    for (const GLenum test : {GL_ALPHA_TEST, GL_STENCIL_TEST, GL_FOG}) {
-        glDisable(test);
-    }
-    gcn::Gui::draw();
-    glPopAttrib();
 }
 
 } // namespace zv

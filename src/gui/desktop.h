@@ -31,7 +31,6 @@ public:
     // Delivers the event at once, so that the game and the widgets see all input in the same order
     // however long a frame takes.
     void handleEvent(const SDL_Event& event);
-    void draw() override;
 
     gcn::Container& top() { return top_; }
     GuiFonts& fonts() { return fonts_; }
@@ -45,9 +44,17 @@ private:
         void pushInput(SDL_Event event) override;
     };
 
+    // Sets up the GL state that the toolkit's own back end leaves as it finds it.
+    class Graphics : public gcn::OpenGLGraphics {
+    public:
+        using OpenGLGraphics::OpenGLGraphics;
+        void _beginDraw() override;
+        void _endDraw() override;
+    };
+
     void forgetClosedWidgets();
 
-    gcn::OpenGLGraphics graphics_;
+    Graphics graphics_;
     Input input_;
     GuiFonts fonts_;
     gcn::Container top_;

@@ -20,6 +20,7 @@ NameDialog::NameDialog(Desktop& desktop, const std::string& title, const std::st
     : Display(desktop, display_style::red, title) {
     const gcn::Label& label = addLabel(prompt, titleFont(), 0, prompt_y);
     field_ = &addField({label.getWidth() + prompt_gap, prompt_y - 1, field_width, field_height});
+    field_->setId("name");
     addButtonRow({cancel, confirm}, titleFont(), field_->getX() + field_width, buttons_y);
     fitFrame();
 }
