@@ -11,6 +11,7 @@ namespace zv::bench {
 namespace {
 
 thread_local long allocations = 0;
+thread_local long news = 0;
 std::map<std::string, double> figures;
 
 } // namespace
@@ -21,6 +22,10 @@ void report_figure(const std::string& name, double value) {
 
 long allocation_count() {
     return allocations;
+}
+
+long new_count() {
+    return news;
 }
 
 double median(std::vector<double> samples) {
@@ -54,6 +59,24 @@ void* realloc(void* block, std::size_t size) noexcept {
 }
 
 } // extern "C"
+
+void* operator new(std::size_t size) {
+    ++zv::bench::news;
+    void* block = std::malloc(std::max<std::size_t>(size, 1));
+    if (block == nullptr) {
+        std::abort();
+    }
+    return block;
+}
+
+// Kept out of line, or the compiler takes `new` and `free` for a mismatched pair.
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
