@@ -8,10 +8,10 @@
 #include "game/bouts/belts.h"
 #include "game/bouts/bout_list.h"
 #include "game/state/world_state.h"
+#include "platform/clock.h"
 #include "scene/hud/banner.h"
 
 #include <algorithm>
-#include <ctime>
 #include <limits>
 #include <string>
 #include <vector>
@@ -48,8 +48,8 @@ void select_first(const player_slots& slots) {
 }
 
 void report_benchmark() {
-    const double seconds = std::difftime(std::time(nullptr), world.start_time);
-    if (option_on(opt::benchmark) && world.start_time != 0 && seconds > 0) {
+    const double seconds = static_cast<double>(ticks_ms()) / ms_per_second - world.start_time;
+    if (option_on(opt::benchmark) && seconds > 0) {
         chat_echo(tmp_sprintf("framerate %.2f time %.2f", world.match_frame / seconds, seconds),
                   msg_type::none);
     }

@@ -49,7 +49,7 @@ void clear_traces_of_match() {
 void announce_turn_end() {
     play_player_sound_cues();
     if (is_multiplayer()) {
-        turn_alert();
+        clear_turn_alert();
     }
     fire_enter_freeze();
 }
