@@ -1,0 +1,136 @@
+#include "script/script_engine.h"
+
+#include "app/events.h"
+#include "game/events.h"
+#include "script/api/api.h"
+#include "script/script_fixture.h"
+
+#include <set>
+
+namespace zv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+class Scripts : public script_fixture {
+    void TearDown() override {
+        on_script = {};
+        on_match = {};
+    }
+};
+
+TEST_F(Scripts, GetTheirLibrariesConstantsAndEveryFunction) {
+    EXPECT_EQ(lua("return os, debug, package, type(io.open), ZORVADIN_VERSION"), "nil nil nil function 3.9");
+    EXPECT_EQ(
+        lua("return JOINTS.L_ANCHOR, BODYPARTS.THORAX, JOINT_STATE.RELAX, FONTS.MEDIUM, MSGTYPE.INGAME"),
+        "19 4 4 2 4");
+    std::set<std::string_view> names;
+    for (const api_group group : api_groups()) {
+        for (const api_function& function : group) {
+            names.insert(function.name);
+        }
+    }
+    EXPECT_EQ(names.size(), 166u);
+}
+
+TEST_F(Scripts, EachStartsFromTheHooksOfTheStartUpScript) {
+    lua("set_event_hook('draw2d', function() echo('old') end)");
+    put_file("data/script/startup.lua", "set_event_hook('play', function() echo('start-up') end)");
+    put_file("data/script/a.lua", "echo(ARG1)");
+    EXPECT_TRUE(script_engine->loadScript("a.lua word more"));
+    fire_draw2d();
+    fire_play();
+    EXPECT_THAT(take_messages(), ElementsAre("word", "start-up"));
+}
+
+TEST_F(Scripts, AFailedLoadIsReportedAndRememberedUntilTheNext) {
+    put_file("data/script/startup.lua", "setmetatable(_G, {__newindex = error, __index = error}) ARG1 = nil");
+    put_file("data/script/broken.lua", "if");
+    put_file("data/script/odd.lua", "error({})");
+    CaptureStderr();
+    for (const char* name : {"broken.lua", "odd.lua", "missing.lua", ""}) {
+        EXPECT_FALSE(script_engine->loadScript(name)) << name;
+        EXPECT_TRUE(script_engine->lastLoadFailed());
+    }
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("Lua script error in file broken.lua: "));
+    EXPECT_EQ(lua("return get_errno()"), "0");
+}
+
+TEST_F(Scripts, OnlyANumberOtherThanZeroUsesAnEventUp) {
+    const std::pair<std::string, bool> cases[] = {
+        {"return key", true},  {"return 0", false}, {"return true", false},
+        {"return 0/0", false}, {"error()", false},
+    };
+    for (const auto& [body, used] : cases) {
+        lua("set_event_hook('key_up', function(key) " + body + " end)");
+        EXPECT_EQ(fire_key('a', false), used) << body;
+        EXPECT_FALSE(fire_key('a', true));
+    }
+}
+
+TEST_F(Scripts, AHookMayRemoveItselfAndBeSetFromACoroutine) {
+    lua(R"(coroutine.wrap(function()
+               set_event_hook("console", function(text, kind)
+                   set_event_hook("console", nil)
+                   collectgarbage()
+                   echo(text .. kind)
+               end)
+           end)()
+           set_event_hook("no_such_event", error))");
+    fire_console(u"é", 4);
+    fire_console(u"again", 4);
+    EXPECT_THAT(take_messages(), ElementsAre("é4"));
+}
+
+TEST_F(Scripts, HooksThatFireEachOtherWithoutEndAreStopped) {
+    on_script.new_game = fire_new_game;
+    on_script.game_left = fire_leave_game;
+    put_file("data/script/echoes.lua", R"(
+        local function again() pcall(start_new_game) pcall(start_new_game) end
+        set_event_hook("new_game", again)
+        set_event_hook("leave_game", again)
+        coroutine.wrap(again)())");
+    CaptureStderr();
+    EXPECT_FALSE(script_engine->loadScript("echoes.lua"));
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("without end"));
+    script_engine->clearHooks();
+    EXPECT_EQ(lua("start_new_game() return get_world_state().num_players"), "2");
+}
+
+TEST_F(Scripts, AnEndlessLoopIsStoppedEvenIfItCatchesErrors) {
+    script_engine = std::make_unique<ScriptEngine>(0);
+    put_file("data/script/loop.lua",
+             "while true do pcall(coroutine.wrap(function() while true do end end)) end");
+    CaptureStderr();
+    EXPECT_FALSE(script_engine->loadScript("loop.lua"));
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("has run for too long"));
+    EXPECT_EQ(lua("return get_beginner()"), "1");
+}
+
+TEST_F(Scripts, AFrameHookMayStartANewGameInTheMiddleOfATurn) {
+    on_match.frame_entered = fire_enter_frame;
+    lua(R"(set_event_hook("enter_frame", function()
+               if get_world_state().match_frame == 3 then run_cmd("set matchframes 77") start_new_game() end
+           end)
+           step_game())");
+    finish_turn();
+    EXPECT_EQ(lua("local w = get_world_state() return w.match_frame, w.game_frame"), "0 77");
+}
+
+TEST_F(Scripts, TheStartUpScriptSharesHooksByName) {
+    put_file("data/script/shipped.lua", file_bytes("data/script/startup.lua") + R"(
+        add_hook("key_up", "a", function() echo("a") return 1 end)
+        add_hook("key_up", "b", function() echo("b") end))");
+    script_engine->loadScript("shipped.lua");
+    EXPECT_TRUE(fire_key('x', false));
+    script_engine->callRemoveHooks("a");
+    EXPECT_FALSE(fire_key('x', false));
+    announce_to_scripts(1, "news");
+    EXPECT_THAT(take_messages(), ElementsAre("a", "b", "b", "news"));
+}
+
+} // namespace
+} // namespace zv::test
