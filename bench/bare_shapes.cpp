@@ -22,6 +22,11 @@ void for_each_geom(void (*draw)(dGeomID)) {
     }
 }
 
+// A head wears a face, and so is the finer sphere.
+bool is_head(dGeomID geom) {
+    return info_of(geom).part == body_head;
+}
+
 void draw_shape(dGeomID geom) {
     const geom_shape shape = shape_of(geom);
     const vec3 sides = to_vec3(shape.sides);
@@ -32,7 +37,8 @@ void draw_shape(dGeomID geom) {
     } else if (shape.kind == shape_kind::capsule) {
         draw_capsule_lists(sides.y, sides.x);
     } else {
-        draw_list_scaled(fixed_resources.icosphere_list, sides.x);
+        draw_list_scaled(is_head(geom) ? fixed_resources.uv_sphere_list : fixed_resources.icosphere_list,
+                         sides.x);
     }
     glPopMatrix();
 }

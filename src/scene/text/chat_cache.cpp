@@ -53,6 +53,8 @@ struct chat_options {
     bool operator==(const chat_options&) const = default;
 } cached_options;
 
+int cached_right_edge = 0;
+
 gl_texture make_blank_texture(int side) {
     return make_texture({side, side, rgba_components}, texture_filter::nearest);
 }
@@ -112,17 +114,28 @@ void update_framebuffer() {
 }
 
 // A cache is mostly clear, and blending all of it would cost more than the glyphs that it saves.
-void keep_to_chat_rows() {
+void keep_to_chat_area() {
     const ChatScrollView& rows = chat_current_view();
     const int top = rows.rowY(0);
     const int bottom = rows.rowY(rows.visibleRows() - 1) + glyph_inset + font_line_height(font_small);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(0, window_height() - bottom, window_width(), std::max(bottom - top, 0));
+    glScissor(0, window_height() - bottom, cached_right_edge, std::max(bottom - top, 0));
+}
+
+// Markup counts as text here, which errs on the safe side.
+int chat_right_edge() {
+    const chat_channel& channel = chat_current_channel();
+    float widest = 0;
+    for (int row = 0; row < channel.view.visibleRows(); ++row) {
+        const chat_line& line = channel.line(channel.view.scrollOffset() + row);
+        widest = std::max(widest, text_width_w(font_small, line.text.view()));
+    }
+    return chat_margin + glyph_inset + static_cast<int>(widest);
 }
 
 void draw_cache(const gl_texture& picture, const screen_square& square, row_order rows) {
     const overlay_scope overlay({1, 1, 1, 1});
-    keep_to_chat_rows();
+    keep_to_chat_area();
     const auto side = static_cast<float>(square.side);
     const auto top = static_cast<float>(window_height() - square.bottom - square.side);
     draw_textured_rect(picture.name(), {static_cast<float>(square.left), top, side, side}, rows);
@@ -207,6 +220,7 @@ void chat_cache_update() {
     } else {
         update_framebuffer();
     }
+    cached_right_edge = chat_right_edge();
     chat_changed = false;
 }
 

@@ -1,6 +1,7 @@
 #include "scene/text/text.h"
 
 #include "base/utf16.h"
+#include "render/fixed/draw_state.h"
 #include "render/fixed/overlay.h"
 #include "render/view.h"
 #include "scene/text/pen.h"
@@ -29,17 +30,32 @@ float measure(int font, std::basic_string_view<Char> text, const markup_rules& r
     return static_cast<float>(width);
 }
 
+// Only the part of the texture that holds the glyph and its border is drawn.
 void glyph_quad(const glyph& shown, float x, float y) {
-    if (shown.picture) {
-        const window_rect area{x, y, static_cast<float>(shown.texture_width),
-                               static_cast<float>(shown.texture_height)};
-        draw_textured_rect(shown.picture.name(), area, row_order::top_first);
+    if (!shown.picture) {
+        return;
     }
+    const auto corner = [&](int across, int down) {
+        glTexCoord2f(static_cast<float>(across) / static_cast<float>(shown.texture_width),
+                     static_cast<float>(down) / static_cast<float>(shown.texture_height));
+        glVertex2f(x + static_cast<float>(across), y + static_cast<float>(down));
+    };
+    const int right = shown.surface->w + 2 * glyph_inset;
+    const int bottom = shown.surface->h + 2 * glyph_inset;
+    glBindTexture(GL_TEXTURE_2D, shown.picture.name());
+    glBegin(GL_QUADS);
+    corner(0, 0);
+    corner(0, bottom);
+    corner(right, bottom);
+    corner(right, 0);
+    glEnd();
 }
 
 void glyph_draw(const glyph& shown, float x, float y) {
     const overlay_scope overlay(draw_color);
+    enable_texture(0);
     glyph_quad(shown, x - static_cast<float>(shown.overhang), y);
+    disable_texture();
 }
 
 int widest_glyph(int font, std::string_view text) {
@@ -64,7 +80,9 @@ void draw_glyphs(int font, float x, float y, std::basic_string_view<Char> text, 
     if (blend == text_blend::off) {
         replace_only_inked_pixels();
     }
+    enable_texture(0);
     write_glyphs(font, x, text, rules, [y](const glyph& next, float at) { glyph_quad(next, at, y); });
+    disable_texture();
 }
 
 float centred_x(float width) {
