@@ -42,14 +42,17 @@ range shop_heights() {
     return {lowest_camera_height - camera_state.base_height, camera_state.base_height - 0.5F};
 }
 
-// A held key sets one of these; after that it dies away.
-struct {
+// One number for each way in which the camera can move.
+struct motion {
     float yaw = 0;
     float pitch = 0;
     float forward = 0;
     float strafe = 0;
     float vertical = 0;
-} speed;
+};
+
+// A held key sets one of these; after that it dies away.
+motion speed;
 
 constexpr int plain(camera_key key) {
     return static_cast<int>(key);
@@ -72,8 +75,12 @@ bool steer(float& steered, int positive_keys, int negative_keys, float rate = 1)
     return true;
 }
 
-void slow_down(float& steered, float kept_per_step, float steps) {
-    steered *= std::pow(kept_per_step, steps);
+// A speed that the mode has no share for stops.
+void slow_down(const motion& kept_per_step, float steps) {
+    for (float motion::*way :
+         {&motion::yaw, &motion::pitch, &motion::forward, &motion::strafe, &motion::vertical}) {
+        speed.*way *= std::pow(kept_per_step.*way, steps);
+    }
 }
 
 // A displayed frame is worth two steps at the lower frame rate.
@@ -131,10 +138,7 @@ void camera_step_default() {
     zoom(steps * speed.forward * 0.2F, default_distances);
     lift(steps * speed.pitch * 0.1F, default_heights);
     place_on_orbit();
-
-    slow_down(speed.yaw, 0.8F, steps);
-    slow_down(speed.forward, 0.7F, steps);
-    slow_down(speed.pitch, 0.7F, steps);
+    slow_down({.yaw = 0.8F, .pitch = 0.7F, .forward = 0.7F}, steps);
 }
 
 void camera_step_free() {
@@ -155,12 +159,7 @@ void camera_step_free() {
     const vec3 downwards = cross(ahead, rightwards);
     move_by((ahead * speed.forward + rightwards * speed.strafe + downwards * speed.vertical) *
             (units_per_step * steps));
-
-    slow_down(speed.forward, 0.8F, steps);
-    slow_down(speed.strafe, 0.8F, steps);
-    slow_down(speed.vertical, 0.8F, steps);
-    slow_down(speed.yaw, 0.7F, steps);
-    slow_down(speed.pitch, 0.6F, steps);
+    slow_down({.yaw = 0.7F, .pitch = 0.6F, .forward = 0.8F, .strafe = 0.8F, .vertical = 0.8F}, steps);
 }
 
 void keep_orbit_above_floor() {
@@ -192,12 +191,7 @@ void camera_step_orbital() {
     move_by((ahead * speed.forward + leftwards * speed.strafe + vec3{0, 0, speed.vertical}) *
             (units_per_step * steps));
     keep_orbit_above_floor();
-
-    slow_down(speed.forward, 0.7F, steps);
-    slow_down(speed.strafe, 0.7F, steps);
-    slow_down(speed.vertical, 0.7F, steps);
-    slow_down(speed.yaw, 0.7F, steps);
-    slow_down(speed.pitch, 0.6F, steps);
+    slow_down({.yaw = 0.7F, .pitch = 0.6F, .forward = 0.7F, .strafe = 0.7F, .vertical = 0.7F}, steps);
 }
 
 void camera_step_shop() {
@@ -209,10 +203,7 @@ void camera_step_shop() {
     turn(steps * speed.yaw * degrees_per_step);
     zoom_in_shop(steps * speed.forward * 0.2F);
     lift_in_shop(steps * speed.vertical * 0.1F);
-
-    slow_down(speed.forward, 0.7F, steps);
-    slow_down(speed.yaw, 0.7F, steps);
-    slow_down(speed.vertical, 0.7F, steps);
+    slow_down({.yaw = 0.7F, .forward = 0.7F, .vertical = 0.7F}, steps);
 }
 
 void camera_drag_default(drag_kind kind, float dx, float dy) {

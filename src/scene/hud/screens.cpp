@@ -29,7 +29,7 @@ float swing(double radians_per_millisecond, float pixels) {
 void draw_title_screen() {
     draw_from_centre(texture_splat, 0, -10, 1.3F);
     draw_from_centre(texture_background, 0, 0);
-    draw_from_centre(texture_logo, 0, -205 + swing(0.003, 2));
+    draw_from_centre(texture_logo, 0, -202 + swing(0.003, 2));
     draw_from_centre(texture_header, swing(0.0015, 4), -120);
 }
 
@@ -44,7 +44,7 @@ void draw_about_screen() {
     hud_title("ABOUT");
     draw_named_texture_scaled(texture_splat, 500, 200, static_cast<float>(1 + 10 * std::sin(spread)));
     hud_lines(lines);
-    hud_bottom_line(tmp_sprintf("Version %s", version_text));
+    hud_bottom_line(tmp_sprintf("v%s", version_text));
 }
 
 void hud_draw_icon(int index, int x, int y) {
