@@ -27,7 +27,7 @@ void set_color_id(int id) {
 }
 
 void set_color_id_alpha(int id, float alpha) {
-    set_color_vec(color_get_rgb(is_color_id(id) ? id : color_none), alpha);
+    set_color_vec(color_get_rgb(is_color_id(id) ? id : color_text), alpha);
 }
 
 void set_color_id_or(int id, int fallback_id, float alpha) {

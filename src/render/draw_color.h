@@ -17,7 +17,7 @@ void set_draw_color_rgb(float r, float g, float b);
 void set_color_vec(vec3 color, float alpha = 1);
 void set_color_rgba(rgba color);
 
-// By row of the colour table. An id that is not in the table draws as "none".
+// By row of the colour table. An id that is not in the table draws in the text colour.
 void set_color_id(int id);
 void set_color_id_alpha(int id, float alpha);
 // Takes the fallback when the id is "none" or not in the table.

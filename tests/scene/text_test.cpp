@@ -44,6 +44,12 @@ TEST_F(Text, EachDrawerHeedsItsOwnMarkup) {
          plainly(font_small, color_chocolate, "~2a")},
         {"full", [] { text_draw_utf8(font_small, 10, 10, "~2^05!065b~3"); },
          plainly(font_medium, color_dark_blue, "Ab")},
+        {"no such colour",
+         [] {
+             set_color_id(color_count);
+             text_draw(-1, 10, 10, "x");
+         },
+         plainly(font_small, color_text, "x")},
         {"no such font", [] { text_draw_w(font_medium, 10, 10, u"~7x~0y"); },
          plainly(font_medium, color_void, "xy")},
     };

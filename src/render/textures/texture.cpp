@@ -8,6 +8,8 @@
 #include "render/textures/tga.h"
 #include "render/textures/upload.h"
 
+#include <cmath>
+
 namespace zv {
 
 namespace {
@@ -63,7 +65,11 @@ void texture::release() {
 }
 
 bool texture::load_texture_file(std::string_view path, texture_backing backing) {
-    auto picture = read_tga(strip_clan_tag(str_lower(path)), max_texture_side());
+    return load_tga_texture(strip_clan_tag(str_lower(path)), backing);
+}
+
+bool texture::load_tga_texture(std::string_view path, texture_backing backing) {
+    auto picture = read_tga(path, max_texture_side());
     if (!picture) {
         return false;
     }

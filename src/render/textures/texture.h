@@ -53,6 +53,7 @@ private:
     static constexpr int blank_side = 128;
 
     bool load_texture_file(std::string_view path, texture_backing backing);
+    bool load_tga_texture(std::string_view path, texture_backing backing);
     void hold(const image& picture);
 
     gl_texture picture_;

@@ -106,6 +106,9 @@ std::optional<float> impact_ring_alpha(const ground_impact& impact) {
 }
 
 void draw_dq_rings() {
+    // The rings lie in one plane, and would flicker where they cross if they hid each other.
+    const attribute_scope depth_writes(GL_DEPTH_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
     for (const player& fighter : fighters()) {
         ground_impact& impact = ground_impacts[fighter.slot];
         if (is_being_counted_out(fighter)) {
