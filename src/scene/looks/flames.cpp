@@ -14,6 +14,7 @@
 #include "scene/looks/player_looks.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 namespace zv {
@@ -48,13 +49,13 @@ rgba tinted(rgba color, rgba tint) {
     return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
 }
 
-// One in so many particles is drawn.
+// One in so many particles is drawn: a power of two, so that the choice seldom changes.
 std::uint32_t thinning_of(const particle_group& group) {
     float area = 0;
     for (const particle& each : group.particles()) {
         area += 4 * each.size * each.size;
     }
-    return 1 + static_cast<std::uint32_t>(area / max_flame_area);
+    return std::bit_ceil(1 + static_cast<std::uint32_t>(area / max_flame_area));
 }
 
 // Lays out a square for each particle, facing the camera.

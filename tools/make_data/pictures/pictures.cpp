@@ -27,7 +27,8 @@ canvas paint_flame() {
     const field billows = grain(11, 11);
     const field wisps = grain(4, 6);
     return canvas(64, [&](point p) {
-        const float glow = ease(31, 0, length(p - point{32, 32}));
+        const float narrowing = 1 + 0.35F * ease(44, 0, p.y);
+        const float glow = ease(32, 13, length(point{(p.x - 32) * narrowing, p.y - 32}));
         const float value =
             std::min(glow * (1.1F + (1 - glow) * (0.7F * billows(p) + 0.3F * wisps(p))), 1.0F);
         return color{value, value, value, std::sqrt(value)};
