@@ -62,6 +62,7 @@ void upload_lights() {
 void hand_back_to_scene() {
     bind_texture_unit(0, 0);
     glEnable(GL_LIGHTING);
+    glNormal3f(0, 0, 1);
     glColor4fv(draw_color.data());
 }
 
@@ -101,9 +102,6 @@ void render_world_shaded() {
     draw_blood_particles(0);
     let_scene_draw(on_render.draw_dojo);
     depth_of_field_pass();
-
-    const vec3 background = world_shader_settings.background_color;
-    glClearColor(background.x, background.y, background.z, 0);
     hand_back_to_scene();
 }
 

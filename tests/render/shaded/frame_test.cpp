@@ -154,11 +154,16 @@ TEST_F(ShadedFrame, TheSkyIsWholeFromTheZenithToTheHorizon) {
     EXPECT_NEAR(zenith.r, 0.1 * 255, 3);
     EXPECT_NEAR(zenith.b, 0.6 * 255, 3);
 
-    view = {{0, 0, 10}, {0, 10, 10}};
+    view = {{0, 0, 300}, {0, 10, 300}};
     draw([] {});
     for (int y = 85; y < 95; ++y) {
         EXPECT_GT(window.pixel(120, y).r, 200) << "a gap at the horizon in row " << y;
     }
+
+    look.sky_on = false;
+    look.background_color = green;
+    draw([] {});
+    EXPECT_EQ(window.pixel(120, 10), (screen_color{0, 255, 0}));
 }
 
 TEST_F(ShadedFrame, TheFloorMirrorsWhatStandsOnItButNotWhatIsSunkInIt) {
@@ -262,7 +267,7 @@ TEST_F(ShadedFrame, DepthOfFieldBlursOnlyWhatIsOutOfFocus) {
     ati_card = true;
     update_screen_copy_size();
     EXPECT_EQ(screen_copy_height, 256);
-    view = {{0, 0, 10}, {0, 10, 10}};
+    view = {{0, 0, 10}, {0, 5, 10}};
     const auto blurred_pixels_at = [&](float distance) {
         const auto scene = [&] {
             add_block({-50, distance + 1, 10}, {50, 1, 50}, red);
@@ -272,7 +277,8 @@ TEST_F(ShadedFrame, DepthOfFieldBlursOnlyWhatIsOutOfFocus) {
         return std::ranges::count_if(window.picture().pixels,
                                      [](screen_color pixel) { return pixel.r > 10 && pixel.g > 10; });
     };
-    EXPECT_EQ(blurred_pixels_at(3.33F), 0);
+    EXPECT_EQ(blurred_pixels_at(5), 0);
+    EXPECT_GE(blurred_pixels_at(2), 2 * 180);
     EXPECT_GE(blurred_pixels_at(15), 2 * 180);
 }
 

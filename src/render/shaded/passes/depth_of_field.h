@@ -2,7 +2,7 @@
 
 namespace zv {
 
-// Blurs what is in the window by how far it is from the distance in focus, if the option is on.
+// Blurs what is in the window by how far it is from what the camera looks at, if the option is on.
 void depth_of_field_pass();
 
 // Deletes the copies of the window, which the pass makes when it first runs.

@@ -51,6 +51,7 @@ void draw_sharp_shadows() {
     program.use();
     // In the fog there is less and less to take.
     program.set(uniform::fogcolor, vec3{}, fog_uniform().a);
+    bind_texture_unit(0, render_target_at(soft_shadow_target).color.name());
     glColor3fv(sunlit_floor_share().data());
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, shadowed_floor, all_stencil_bits);

@@ -61,12 +61,15 @@ void draw_sky(floor_side side) {
     }
 }
 
-// Without a sky the floor reflects the plain background.
-void draw_mirrored_background() {
+void draw_plain_background() {
     const world_look& look = world_shader_settings;
-    glDisable(GL_BLEND);
-    glColor3fv(tinted(look.background_color, look.mirror_color).data());
-    draw_floor_plane();
+    glClearColor(look.background_color.x, look.background_color.y, look.background_color.z, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (floor_reflects()) {
+        glDisable(GL_BLEND);
+        glColor3fv(tinted(look.background_color, look.mirror_color).data());
+        draw_floor_plane();
+    }
 }
 
 } // namespace
@@ -78,8 +81,8 @@ void draw_backdrop() {
         if (floor_reflects()) {
             draw_sky(floor_side::mirrored);
         }
-    } else if (floor_reflects()) {
-        draw_mirrored_background();
+    } else {
+        draw_plain_background();
     }
     reset_shaded_gl_state();
 }
