@@ -83,7 +83,8 @@ dJointID join(const side& a, const side& b, const dContactGeom& touch) {
     contact.surface.mu = between.friction;
     contact.surface.bounce = between.bounce;
     contact.surface.bounce_vel = between.bounce_speed;
-    contact.surface.soft_cfm = a.is(geom_kind::object) || b.is(geom_kind::object) ? object_softness : softness;
+    contact.surface.soft_cfm =
+        a.is(geom_kind::object) || b.is(geom_kind::object) ? object_softness : softness;
     return create_contact_joint(contact, a.body, b.body);
 }
 
@@ -155,7 +156,8 @@ bool may_hurt(const side& a, const side& b) {
     if (!a.is_player() || !b.is_player()) {
         return a.is_player() || b.is_player();
     }
-    const bool same_side = world.teams > 1 ? a.owner().team == b.owner().team : a.info.player == b.info.player;
+    const bool same_side =
+        world.teams > 1 ? a.owner().team == b.owner().team : a.info.player == b.info.player;
     return current_rules.damage != (same_side ? damage_from_opponents : damage_from_self);
 }
 
@@ -225,15 +227,17 @@ bool is_steel(const geom_info& info) {
            material_kind::steel;
 }
 
-float hurt(const geom_info& victim, const geom_info& attacker, const contact_record& record, double force_sq) {
+float hurt(const geom_info& victim, const geom_info& attacker, const contact_record& record,
+           double force_sq) {
     if (victim.player == no_player) {
         return 0;
     }
-    return apply_contact_damage(players[victim.player], {.attacker = attacker.player,
-                                                         .part = victim.part,
-                                                         .force_sq = force_sq,
-                                                         .speed = record.relative_speed,
-                                                         .steel_on_steel = is_steel(victim) && is_steel(attacker)});
+    return apply_contact_damage(players[victim.player],
+                                {.attacker = attacker.player,
+                                 .part = victim.part,
+                                 .force_sq = force_sq,
+                                 .speed = record.relative_speed,
+                                 .steel_on_steel = is_steel(victim) && is_steel(attacker)});
 }
 
 void process_contacts() {
@@ -254,8 +258,7 @@ bool step_with_contacts(collision_space space) {
     contact_count = 0;
     contacts_in_step = 0;
     collide_space(space, contact_callback);
-    step_world();
-    if (!world_is_sound()) {
+    if (!step_world()) {
         return false;
     }
     process_contacts();

@@ -73,17 +73,17 @@ mod_world describe_world(match_kind kind, game_rules& rules) {
 
 // Only the user's own games keep a world, and with it whatever a script has made of it.
 void prepare_world(match_kind kind, game_rules rules) {
-    const bool keeps_mod = kind == match_kind::local && loaded_mod_name == rules.mod && rules.rpg == 0;
+    const bool reusable = kind == match_kind::local && rules.rpg == 0;
+    const bool keeps_mod = reusable && loaded_mod_name == rules.mod;
     if (!keeps_mod || rules != current_rules || player_count == 0) {
         world.num_players = rules.players;
         const mod_world description = keeps_mod ? active_mod_world : describe_world(kind, rules);
         current_rules = rules;
         create_world(description);
     }
-    loaded_mod_name.reset();
+    loaded_mod_name = reusable ? std::optional(rules.mod) : std::nullopt;
     if (kind == match_kind::local) {
         edit_rules = rules;
-        loaded_mod_name = rules.mod;
     }
 }
 
@@ -99,7 +99,8 @@ void give_teams_and_attributes() {
 
 void take_names_from_bouts(int count) {
     for (int slot = 0; slot < count; ++slot) {
-        set_player_name(slot, game.num_bouts >= count ? bout_list[slot].name.c_str() : default_player_names[slot]);
+        set_player_name(slot,
+                        game.num_bouts >= count ? bout_list[slot].name.c_str() : default_player_names[slot]);
     }
 }
 

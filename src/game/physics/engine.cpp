@@ -1,8 +1,9 @@
 #include "game/physics/engine.h"
 
 #include "base/checks.h"
-#include "game/physics/bodies.h"
 #include "game/physics/blood.h"
+#include "game/physics/bodies.h"
+#include "game/physics/guarded_step.h"
 #include "game/state/mod_world.h"
 #include "platform/counted_memory.h"
 
@@ -20,9 +21,6 @@ namespace {
 constexpr float world_cfm = 0.2F;
 constexpr float world_erp = 0.1F;
 constexpr double ground_bounce = 0.1F;
-
-// With this much set aside, a step has no need to allocate.
-constexpr unsigned step_memory_bytes = 16U << 20;
 
 constexpr int space_count = 2;
 constexpr int max_geom_infos =
@@ -60,7 +58,8 @@ void start_ode_once() {
 }
 
 void add_ground(collision_space space, double friction) {
-    geom_info& info = add_geom_info({.kind = geom_kind::ground, .friction = friction, .bounce = ground_bounce});
+    geom_info& info =
+        add_geom_info({.kind = geom_kind::ground, .friction = friction, .bounce = ground_bounce});
     add_geom(space, dCreatePlane(nullptr, 0, 0, 1, 0), info, {.category = collide_ground});
 }
 
@@ -90,8 +89,9 @@ bool boxes_overlap(const candidate& a, const candidate& b) {
 }
 
 bool is_sound(dBodyID body) {
-    return dBodyIsEnabled(body) == 0 || (is_bounded(body_position(body)) && is_bounded(body_linear_vel(body)) &&
-                                         is_bounded(body_angular_vel(body)));
+    return dBodyIsEnabled(body) == 0 ||
+           (is_bounded(body_position(body)) && is_bounded(body_linear_vel(body)) &&
+            is_bounded(body_angular_vel(body)));
 }
 
 } // namespace
@@ -102,8 +102,7 @@ void open_engine(double ground_friction) {
     ode_world = dWorldCreate();
     dWorldSetCFM(ode_world, world_cfm);
     dWorldSetERP(ode_world, world_erp);
-    const dWorldStepReserveInfo reserve{sizeof reserve, dWORLDSTEP_RESERVEFACTOR_DEFAULT, step_memory_bytes};
-    dWorldSetStepMemoryReservationPolicy(ode_world, &reserve);
+    prepare_guarded_steps(ode_world);
     contact_group = dJointGroupCreate(0);
     add_ground(collision_space::main, ground_friction);
     add_ground(collision_space::ghost, ground_friction);
@@ -171,13 +170,10 @@ dJointID create_contact_joint(const dContact& contact, dBodyID first, dBodyID se
     return joint;
 }
 
-bool world_is_sound() {
-    return std::ranges::all_of(all_bodies, is_sound);
-}
-
-void step_world() {
-    dWorldStep(ode_world, step_size);
+bool step_world() {
+    const bool solved = guarded_step(ode_world, step_size);
     dJointGroupEmpty(contact_group);
+    return solved && std::ranges::all_of(all_bodies, is_sound);
 }
 
 } // namespace zv

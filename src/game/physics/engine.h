@@ -56,10 +56,8 @@ void collide_space(collision_space space, void (*near_callback)(dGeomID, dGeomID
 // A joint that lasts for one step.
 dJointID create_contact_joint(const dContact& contact, dBodyID first, dBodyID second);
 
-// Whether every moving body is still within what ODE can step without aborting.
-bool world_is_sound();
-
-// Advances the enabled bodies by step_size and drops the contact joints.
-void step_world();
+// Advances the enabled bodies by step_size and drops the contact joints. False when the simulation has
+// blown up: the solver gave up, or a body has left the range that ODE can work in.
+[[nodiscard]] bool step_world();
 
 } // namespace zv
