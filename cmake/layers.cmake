@@ -5,7 +5,7 @@
 function(zorvadin_layer folder)
     cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "USES;LIBRARIES")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp")
-    add_library(zv_${folder} STATIC ${sources} ${ZORVADIN_EXTRA_SOURCE})
+    add_library(zv_${folder} STATIC ${sources})
     target_include_directories(zv_${folder} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(zv_${folder} PUBLIC ${layer_LIBRARIES})
 

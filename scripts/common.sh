@@ -52,5 +52,5 @@ headless() {
 
 # Prints the C++ files of the project.
 cpp_files() {
-    find "$root"/{src,tests,bench,tools} -name '*.h' -o -name '*.cpp'
+    find "$root"/{src,tests,bench,fuzz,tools,cmake} -name '*.h' -o -name '*.cpp'
 }

@@ -179,7 +179,8 @@ void running_game::press(const std::string& key) {
 }
 
 void running_game::type(const std::string& text) {
-    xdotool({"type", "--delay", "2", "--", text});
+    // Any faster, and SDL takes a doubled letter for a key that repeats.
+    xdotool({"type", "--delay", "14", "--", text});
 }
 
 void running_game::move_mouse(int x, int y) {

@@ -10,7 +10,7 @@
 namespace zv {
 namespace {
 
-constexpr game_rules default_rules;
+const game_rules default_rules;
 
 // Fills three values for each player from a list with commas; true when the list holds just those.
 template <typename Triples>

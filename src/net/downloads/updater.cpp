@@ -30,8 +30,9 @@ std::optional<std::string> data_list_url() {
 void put_own_files_first(std::vector<update_entry>& entries) {
     if (const auto login = load_login()) {
         const name_string own_name = split_clan_name_lower(login->name).name;
-        std::ranges::stable_partition(
-            entries, [&](const update_entry& entry) { return str_contains(entry.local_path, own_name); });
+        std::stable_partition(entries.begin(), entries.end(), [&](const update_entry& entry) {
+            return str_contains(entry.local_path, own_name);
+        });
     }
 }
 
