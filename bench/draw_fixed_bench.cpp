@@ -2,6 +2,7 @@
 #include "base/message_log.h"
 #include "bench/bare_shapes.h"
 #include "bench/figures.h"
+#include "bench/frame_time.h"
 #include "game/events.h"
 #include "game/fighter/joint_control.h"
 #include "render/gl.h"
@@ -13,8 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
-
-#include <chrono>
 
 namespace zv::bench {
 namespace {
@@ -30,14 +29,6 @@ struct one_time_work {
     long uploads = texture_uploads;
     long glyphs = glyphs_rendered();
 };
-
-template <class Draw>
-double seconds_to_show(const test::gl_window& window, Draw draw) {
-    const auto begin = std::chrono::steady_clock::now();
-    draw();
-    window.swap();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-}
 
 void dress_the_scene(test::staged_match& match) {
     set_option(opt::chatcache, static_cast<int>(chat_cache_mode::framebuffer));
