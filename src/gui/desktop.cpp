@@ -34,6 +34,13 @@ void Desktop::Graphics::_endDraw() {
     glPopAttrib();
 }
 
+void Desktop::Graphics::drawRectangle(const gcn::Rectangle& area) {
+    fillRectangle({area.x, area.y, area.width, 1});
+    fillRectangle({area.x, area.y + area.height - 1, area.width, 1});
+    fillRectangle({area.x, area.y + 1, 1, area.height - 2});
+    fillRectangle({area.x + area.width - 1, area.y + 1, 1, area.height - 2});
+}
+
 Desktop::Desktop(int width, int height) : graphics_(width, height) {
     setGraphics(&graphics_);
     setInput(&input_);

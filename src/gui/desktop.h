@@ -50,6 +50,8 @@ private:
         using OpenGLGraphics::OpenGLGraphics;
         void _beginDraw() override;
         void _endDraw() override;
+        // GL lines miss a side or a corner, differently with each driver; filled strips do not.
+        void drawRectangle(const gcn::Rectangle& area) override;
     };
 
     void forgetClosedWidgets();

@@ -146,6 +146,12 @@ bool GuiRoot::isOpen(display_id id) const {
     return row != nullptr && row->display->isVisible();
 }
 
+bool GuiRoot::covers(int x, int y) const {
+    return std::ranges::any_of(displays_->table, [=](const display_row& row) {
+        return row.display->isVisible() && row.display->covers(x, y);
+    });
+}
+
 void GuiRoot::submit(display_id id) {
     if (id == display_id::chat_bar) {
         displays_->chat.sendLine();

@@ -29,6 +29,8 @@ public:
     void hideDisplay(display_id id);
     // Whether a display is on the screen.
     bool isOpen(display_id id) const;
+    // Whether a window or a control hides the game at a point of the screen.
+    bool covers(int x, int y) const;
     // With the chat bar's id, sends the typed line.
     void submit(display_id id);
 

@@ -13,9 +13,6 @@ inline const gcn::Color accent(172, 0, 0, 255);
 inline const gcn::Color black(0, 0, 0, 255);
 inline const gcn::Color white(255, 255, 255, 255);
 
-// The backs of the light and the red windows.
-inline const gcn::Color sheet(255, 255, 255, 250);
-inline const gcn::Color red_sheet(172, 0, 0, 250);
 // The inside of check boxes, and of text fields on red.
 inline const gcn::Color well(24, 24, 24, 255);
 // Outlines on a light and on a red back.

@@ -74,12 +74,16 @@ void motion_event(const main_callbacks& callbacks, const SDL_MouseMotionEvent& e
     SDL_ShowCursor(SDL_ENABLE);
     if (event.state != 0) {
         mouse_drag_hook(event.x, event.y);
-    } else {
+    } else if (!gui_root->covers(event.x, event.y)) {
         callbacks.mouse_ray(pick_action::hover, event.x, event.y);
     }
 }
 
 void button_down_event(const main_callbacks& callbacks, const SDL_MouseButtonEvent& event) {
+    // A click on a window is not meant for the joint behind it. The right button turns the camera anywhere.
+    if (event.button != SDL_BUTTON_RIGHT && gui_root->covers(event.x, event.y)) {
+        return;
+    }
     if (event.button == SDL_BUTTON_LEFT) {
         callbacks.mouse_ray(shift_held() ? pick_action::shift_click : pick_action::click, event.x, event.y);
     } else if (event.button == SDL_BUTTON_RIGHT) {
@@ -123,6 +127,14 @@ void dispatch_to_game(const main_callbacks& callbacks, const SDL_Event& event) {
     }
 }
 
+// A focused menu row would take the fullscreen key for Enter.
+void dispatch_to_gui(const SDL_Event& event) {
+    const bool is_key = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+    if (!is_key || !is_fullscreen_key(event.key.keysym)) {
+        gui_root->pushInput(event);
+    }
+}
+
 // A moving camera changes what lies under a still mouse.
 void update_camera_input() {
     if (camera_step() && camera_key_bits != 0 && hover_pick_enabled() && in_game_view()) {
@@ -139,7 +151,7 @@ void poll_events(const main_callbacks& callbacks) {
     pace_frame();
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         dispatch_to_game(callbacks, event);
-        gui_root->pushInput(event);
+        dispatch_to_gui(event);
     }
     update_camera_input();
 }

@@ -4,19 +4,22 @@
 
 #include <guichan/font.hpp>
 #include <guichan/graphics.hpp>
+#include <guichan/widgets/label.hpp>
 
 namespace zv {
 namespace {
 
 constexpr int window_padding = 10;
 constexpr int title_height = 30;
+constexpr int shadow_width = 10;
+constexpr int darkest_shadow = 50;
 constexpr int rule_height = 2;
 constexpr int gap_below_title = 4;
 
 } // namespace
 
 FlatWindow::FlatWindow(const std::string& title) : gcn::Window(title) {
-    setFrameSize(0);
+    setFrameSize(shadow_width);
     setPadding(window_padding);
     setTitleBarHeight(title_height + rule_height + gap_below_title);
 }
@@ -33,8 +36,21 @@ void FlatWindow::draw(gcn::Graphics* graphics) {
     drawChildren(graphics);
 }
 
-FlatTab::FlatTab(const std::string& caption) {
+void FlatWindow::drawFrame(gcn::Graphics* graphics) {
+    for (int ring = 0; ring < shadow_width; ++ring) {
+        const int reach = shadow_width - ring;
+        const int alpha = darkest_shadow * ring * ring / (shadow_width * shadow_width);
+        graphics->setColor(with_alpha(gui_color::black, alpha));
+        graphics->drawRectangle({ring, ring, getWidth() + 2 * reach, getHeight() + 2 * reach});
+    }
+}
+
+FlatTab::FlatTab(const std::string& caption, int width) {
     setCaption(caption);
+    setWidth(width);
+    mLabel->setWidth(width);
+    mLabel->setX(0);
+    mLabel->setAlignment(gcn::Graphics::CENTER);
 }
 
 void FlatTab::draw(gcn::Graphics* graphics) {

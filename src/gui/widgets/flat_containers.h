@@ -14,12 +14,14 @@ public:
     explicit FlatWindow(const std::string& title);
 
     void draw(gcn::Graphics* graphics) override;
+    // The frame is a soft shadow.
+    void drawFrame(gcn::Graphics* graphics) override;
 };
 
 // A tab that is underlined while it is the selected one.
 class FlatTab : public gcn::Tab {
 public:
-    explicit FlatTab(const std::string& caption);
+    FlatTab(const std::string& caption, int width);
 
     void draw(gcn::Graphics* graphics) override;
 };

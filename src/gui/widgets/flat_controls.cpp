@@ -1,6 +1,7 @@
 #include "gui/widgets/flat_controls.h"
 
 #include "gui/theme.h"
+#include "scene/text/fonts.h"
 
 #include <guichan/font.hpp>
 #include <guichan/key.hpp>
@@ -56,8 +57,9 @@ void FlatButton::draw(gcn::Graphics* graphics) {
     }
     outline(graphics, whole(*this), *this);
 
-    const int x = getAlignment() == gcn::Graphics::LEFT ? static_cast<int>(getSpacing())
-                                                        : (getWidth() - getFont()->getWidth(mCaption)) / 2;
+    const int x = getAlignment() == gcn::Graphics::LEFT
+                      ? static_cast<int>(getSpacing())
+                      : (getWidth() - getFont()->getWidth(mCaption)) / 2 - glyph_inset;
     getFont()->drawString(graphics, mCaption, x, centred_text_y(*this) + (isPressed() ? 1 : 0));
 }
 
@@ -98,7 +100,7 @@ void FlatTextField::draw(gcn::Graphics* graphics) {
     graphics->pushClipArea({field_inset, 0, getWidth() - field_inset - 1, getHeight()});
     getFont()->drawString(graphics, mText, -mXScroll, y);
     if (isFocused()) {
-        const int x = getFont()->getWidth(mText.substr(0, mCaretPosition)) - mXScroll;
+        const int x = getFont()->getWidth(mText.substr(0, mCaretPosition)) + glyph_inset - mXScroll;
         fill(graphics, {x, y + 1, 1, getFont()->getHeight() - 2}, getSelectionColor());
     }
     graphics->popClipArea();

@@ -17,7 +17,7 @@ ZVButton::ZVButton(TrueTypeFont& font) : font_(&font) {
 }
 
 void ZVButton::draw(gcn::Graphics* graphics) {
-    if (!mHasMouse && !isFocused()) {
+    if (!isHighlighted()) {
         font_->drawString(graphics, mCaption, 0, 0);
         wobblePhase_ = 0;
         return;

@@ -20,6 +20,9 @@ public:
     void draw(gcn::Graphics* graphics) override;
     void mouseEntered(gcn::MouseEvent& event) override;
 
+protected:
+    bool isHighlighted() const { return mHasMouse || isFocused(); }
+
 private:
     TrueTypeFont* font_;
     std::string hoverCaption_;

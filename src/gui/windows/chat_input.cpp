@@ -3,7 +3,6 @@
 #include "app/console/console.h"
 #include "app/console/history.h"
 #include "base/format.h"
-#include "gui/theme.h"
 #include "scene/text/fonts.h"
 
 #include <guichan/key.hpp>
@@ -18,6 +17,7 @@ constexpr int bar_x = 5;
 constexpr int bar_height = 56;
 constexpr int room_beside_bar = 200;
 constexpr int room_below_bar = 24;
+constexpr int field_y = 2;
 constexpr int field_width = 500;
 constexpr int tabs_y = 26;
 constexpr int tab_gap = 2;
@@ -26,8 +26,10 @@ constexpr std::size_t longest_title = 32;
 constexpr int oldest_history_line = 127;
 
 const gcn::Color unread_color(255, 0, 0, 255);
-const gcn::Color idle_tab_color(255, 255, 255, 50);
-const gcn::Color selected_tab_color(150, 150, 150, 150);
+// Solid enough for black text in front of a dark world.
+const gcn::Color field_color(255, 255, 255, 220);
+const gcn::Color idle_tab_color(255, 255, 255, 190);
+const gcn::Color selected_tab_color(200, 200, 200, 240);
 
 bool is_tab(int tab) {
     return tab >= 0 && tab < chat_channel_count;
@@ -46,10 +48,10 @@ ChatInput::ChatInput(Desktop& desktop)
                           desktop.width() - room_beside_bar, bar_height});
 
     field_.setId("chatinput");
-    field_.setSize(std::min(field_width, frame().getWidth()), field_height);
-    field_.setBackgroundColor(gui_color::highlight);
+    field_.setSize(std::min(field_width, frame().getWidth()), tabs_y - field_y - tab_gap);
+    field_.setBackgroundColor(field_color);
     field_.addKeyListener(this);
-    frame().add(&field_, 0, 0);
+    frame().add(&field_, 0, field_y);
 
     for (int tab = 0; tab < chat_channel_count; ++tab) {
         addTab(tab);

@@ -24,7 +24,7 @@ Display::Display(Desktop& desktop, display_style style, const std::string& title
     } else {
         frame_ = window_ = &make<FlatWindow>(title);
         applyStyle(*window_, titleFont());
-        window_->setBaseColor(style == display_style::light ? gui_color::sheet : gui_color::red_sheet);
+        window_->setBaseColor(style == display_style::light ? gui_color::white : gui_color::accent);
     }
 }
 
@@ -42,6 +42,11 @@ void Display::hide() {
         desktop_.top().remove(frame_);
         closed();
     }
+}
+
+bool Display::covers(int x, int y) const {
+    return window_ != nullptr ? window_->getDimension().isPointInRect(x, y)
+                              : frame_->getWidgetAt(x - frame_->getX(), y - frame_->getY()) != nullptr;
 }
 
 TrueTypeFont& Display::textFont() {

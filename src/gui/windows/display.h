@@ -46,6 +46,8 @@ public:
     virtual void show();
     void hide();
     bool isVisible() const { return visible_; }
+    // Whether, when open, it hides the game at a point of the screen.
+    virtual bool covers(int x, int y) const;
 
 protected:
     // With a title the frame is a window that can be dragged; without one it is an invisible container.

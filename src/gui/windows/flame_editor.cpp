@@ -101,7 +101,7 @@ int FlameEditor::addPages() {
         page.setSize(page_width, y);
         tallest = std::max(tallest, y);
 
-        auto& tab = make<FlatTab>(page_titles[group]);
+        auto& tab = make<FlatTab>(page_titles[group], page_width / static_cast<int>(page_titles.size()));
         tab.setId(page_titles[group]);
         area.addTab(&tab, &page);
     }

@@ -3,7 +3,6 @@
 #include "app/config/setup_values.h"
 #include "app/console/game_commands.h"
 #include "app/screens/screen_state.h"
-#include "base/number_readers.h"
 #include "game/rules/rule_table.h"
 #include "game/state/world_state.h"
 
@@ -48,35 +47,33 @@ int Form::addButtons() {
     return y;
 }
 
+std::string Form::row_controls::text() const {
+    if (box != nullptr) {
+        return box->isSelected() ? "1" : "0";
+    }
+    return field->getText();
+}
+
 void Form::loadValues() {
-    for (int index = 0; const row_controls& row : rows_) {
-        const std::string text = value(index++).value_or("");
+    for (int index = 0; row_controls & row : rows_) {
+        const std::string text = value(index++);
         if (row.box != nullptr) {
             row.box->setSelected(text != "0");
         } else {
             row.field->setValue(text);
         }
+        row.loaded = row.text();
     }
 }
 
-// Values depend on each other: the rule "flags" holds three of the check boxes, and those hold it. So what
-// the user changed is settled before anything is handed back, or one change would undo another.
+// Rows are compared with what they showed, not with the program's present values. Those can move while the
+// form is open, or with the row before ("flags" holds three of the check boxes), and must not be put back.
 void Form::applyChanges() {
-    std::vector<std::pair<int, std::string>> changes;
-    for (int index = 0; index < std::ssize(rows_); ++index) {
-        const row_controls& row = rows_[index];
-        const auto current = value(index);
-        if (!current) {
-            continue;
+    for (int index = 0; const row_controls& row : rows_) {
+        if (row.text() != row.loaded) {
+            change(index, command_argument(row.text()));
         }
-        if (row.box != nullptr && row.box->isSelected() != (int_or_zero(*current) != 0)) {
-            changes.emplace_back(index, row.box->isSelected() ? "1" : "0");
-        } else if (row.field != nullptr && row.field->getText() != *current) {
-            changes.emplace_back(index, command_argument(row.field->getText()));
-        }
-    }
-    for (const auto& [index, text] : changes) {
-        change(index, text);
+        ++index;
     }
 }
 
@@ -100,8 +97,8 @@ void Setup::opened() {
     centreFrame(setup_y);
 }
 
-std::optional<std::string> Setup::value(int row) const {
-    return get_setup_value(row);
+std::string Setup::value(int row) const {
+    return get_setup_value(row).value_or("");
 }
 
 void Setup::change(int row, const std::string& text) {
@@ -121,7 +118,7 @@ void GameRules::opened() {
     frame().setPosition(rules_margin, rules_margin);
 }
 
-std::optional<std::string> GameRules::value(int row) const {
+std::string GameRules::value(int row) const {
     const std::string_view name = game_rule_table()[row].name;
     return is_multiplayer() ? rules_get_text(name, play_mode::multi, current_rules)
                             : rules_get_text(name, play_mode::single, edit_rules);

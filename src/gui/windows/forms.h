@@ -2,8 +2,6 @@
 
 #include "gui/windows/display.h"
 
-#include <optional>
-
 namespace zv {
 
 // Where the controls of a form stand.
@@ -14,7 +12,7 @@ struct form_layout {
 };
 
 // A window of labelled values, each a check box or a text field. It shows the program's values when it
-// opens, and on OK hands back those that differ.
+// opens, and on OK hands back those that the user changed.
 class Form : public Display {
 protected:
     enum class control { check_box, text_field };
@@ -25,8 +23,8 @@ protected:
     // Ends the form with Cancel and OK, and gives the line that they stand on.
     int addButtons();
 
-    // The program's value of a row as text; nothing when it has none.
-    virtual std::optional<std::string> value(int row) const = 0;
+    // The program's value of a row as text.
+    virtual std::string value(int row) const = 0;
     virtual void change(int row, const std::string& text) = 0;
     // Hands back the changed rows and closes the form.
     virtual void apply();
@@ -34,10 +32,13 @@ protected:
     void loadValues();
 
 private:
-    // One of the two is set.
     struct row_controls {
+        std::string text() const;
+
+        // One of the two is set.
         FlatCheckBox* box = nullptr;
         FormField* field = nullptr;
+        std::string loaded;
     };
 
     form_layout layout_;
@@ -52,7 +53,7 @@ public:
 
 private:
     void opened() override;
-    std::optional<std::string> value(int row) const override;
+    std::string value(int row) const override;
     void change(int row, const std::string& text) override;
 };
 
@@ -63,7 +64,7 @@ public:
 
 private:
     void opened() override;
-    std::optional<std::string> value(int row) const override;
+    std::string value(int row) const override;
     void change(int row, const std::string& text) override;
     void apply() override;
 

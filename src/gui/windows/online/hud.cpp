@@ -1,7 +1,6 @@
 #include "gui/windows/online/hud.h"
 
 #include "app/input/input_state.h"
-#include "app/window/video.h"
 #include "base/colors.h"
 #include "base/format.h"
 #include "base/options.h"
@@ -61,7 +60,8 @@ void BoutClickListBox::drawRow(gcn::Graphics* graphics, int row, int y) {
     std::string_view text = model().row(row);
     if (row < queue_length()) {
         font().setColorId(queue_color(row), alpha);
-        text = tmp_sprintf("%c%.*s", bout_list[row].glyph, ZV_VIEW_ARGS(text));
+        // The font markup keeps the glyph '~' and a name that starts with a digit from reading as markup.
+        text = tmp_sprintf("%c~%i%.*s", bout_list[row].glyph, font_small, ZV_VIEW_ARGS(text));
     } else {
         font().setColorId(color_grey, alpha * spectator_dimming);
     }
@@ -99,6 +99,10 @@ void Hud::show() {
     if (option_on(opt::hud)) {
         Display::show();
     }
+}
+
+bool Hud::covers(int x, int y) const {
+    return popup_.isOpen() && popup_.getDimension().isPointInRect(x, y);
 }
 
 void Hud::opened() {

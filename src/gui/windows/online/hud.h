@@ -31,6 +31,8 @@ public:
 
     // Does nothing while the option "hud" is off.
     void show() override;
+    // The game is seen and played through the names, but not through the menu.
+    bool covers(int x, int y) const override;
 
 private:
     void opened() override;

@@ -1,0 +1,145 @@
+#include "app/input/input_state.h"
+#include "app/screens/screen_state.h"
+#include "base/options.h"
+#include "gui/gui_fixture.h"
+#include "net/account/login.h"
+#include "render/gl.h"
+
+#include <random>
+
+namespace zv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int last_display = static_cast<int>(display_id::player_list);
+
+std::vector<display_id> open_displays() {
+    std::vector<display_id> open;
+    for (int id = 0; id <= last_display; ++id) {
+        if (gui_root->isOpen(static_cast<display_id>(id))) {
+            open.push_back(static_cast<display_id>(id));
+        }
+    }
+    return open;
+}
+
+using Displays = GuiTest;
+
+TEST_F(Displays, EachMenuRowLeadsToItsScreenAndLeavesNothingElseOpen) {
+    set_logged_in();
+    const std::pair<std::vector<std::string>, display_id> ways[] = {
+        {{"Free Play"}, display_id::player_list},
+        {{"Multi Player"}, display_id::multiplayer},
+        {{"Fight School"}, display_id::fight_school_menu},
+        {{"Fight School", "Back"}, display_id::main_menu},
+        {{"Setup", "Options"}, display_id::setup},
+        {{"Setup", "Mods"}, display_id::mods},
+        {{"Setup", "Shaders"}, display_id::shaders},
+        {{"Setup", "Replays"}, display_id::replays},
+        {{"Setup", "Scripts"}, display_id::scripts},
+        {{"Setup", "Game Rules"}, display_id::game_rules},
+        {{"Setup", "Login"}, display_id::login},
+        {{"Setup", "Login", "register"}, display_id::registration},
+        {{"Setup", "Login", "register", "cancel"}, display_id::login},
+        {{"Setup", "Back"}, display_id::main_menu},
+    };
+    for (const auto& [clicks, reached] : ways) {
+        rebuild();
+        enter_screen_state(screen_state::main_menu);
+        for (const std::string& id : clicks) {
+            click(id);
+        }
+        EXPECT_THAT(open_displays(), ElementsAre(reached)) << testing::PrintToString(clicks);
+    }
+}
+
+TEST_F(Displays, TheMainMenuIsCentredAndWorksFromTheKeyboard) {
+    gui_root->toggleDisplay(display_id::player_list);
+    enter_screen_state(screen_state::main_menu);
+    EXPECT_EQ(widget("mainmenu").getX(), 305);
+    EXPECT_EQ(widget("mainmenu").getY(), 45);
+
+    const screen_picture at_rest = draw();
+    move_to(middle_of("ZorvShop"));
+    move_to({0, 0});
+    EXPECT_GT(differing_pixels(draw(), at_rest), 100) << "the focused row shows its hover caption";
+
+    press(SDLK_TAB, '\t');
+    press(SDLK_RETURN, '\r');
+    EXPECT_THAT(open_displays(), ElementsAre(display_id::setup_menu));
+}
+
+TEST_F(Displays, TheChatBarAndThePlayerListAreNotToggledShut) {
+    for (const display_id id : {display_id::chat_bar, display_id::player_list}) {
+        gui_root->toggleDisplay(id);
+        gui_root->toggleDisplay(id);
+        EXPECT_TRUE(gui_root->isOpen(id));
+    }
+    testing::internal::CaptureStderr();
+    gui_root->hideDisplay(display_id::chat_bar);
+    gui_root->hideDisplay(display_id{7});
+    gui_root->toggleDisplay(display_id{7});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "no such display 25\nno such display 7\n");
+    EXPECT_THAT(open_displays(), ElementsAre(display_id::chat_bar, display_id::player_list));
+
+    rebuild();
+    set_option(opt::hud, 0);
+    gui_root->toggleDisplay(display_id::multiplayer);
+    gui_root->toggleDisplay(display_id::chat_bar);
+    gui_root->toggleDisplay(display_id::player_list);
+    EXPECT_THAT(open_displays(), ElementsAre(display_id::multiplayer));
+}
+
+TEST_F(Displays, TheReplayWindowTakesThePlaceOfTheChatBar) {
+    gui_root->toggleDisplay(display_id::chat_bar);
+    gui_root->toggleDisplay(display_id::replays);
+    EXPECT_THAT(open_displays(), ElementsAre(display_id::replays));
+
+    disable_hover_pick();
+    gui_root->toggleDisplay(display_id::replays);
+    EXPECT_THAT(open_displays(), ElementsAre(display_id::chat_bar));
+    EXPECT_TRUE(hover_pick_enabled());
+}
+
+TEST_F(Displays, NoOrderOfOpeningClosingAndInputBreaksThem) {
+    std::mt19937 random(5);
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    const auto any_display = [&] { return static_cast<display_id>(below(last_display + 1)); };
+    const auto anywhere = [&] { return point{below(700), below(540)}; };
+    const auto any_button = [&] { return static_cast<Uint8>(1 + below(SDL_BUTTON_WHEELDOWN)); };
+    const SDLKey keys[] = {SDLK_TAB,  SDLK_RETURN, SDLK_SPACE, SDLK_UP,
+                           SDLK_DOWN, SDLK_LEFT,   SDLK_LCTRL, SDLK_END};
+    const std::function<void()> steps[] = {
+        [&] { gui_root->toggleDisplay(any_display()); },
+        [&] { gui_root->hideDisplay(any_display()); },
+        [&] { screen_escape(); },
+        [&] { click(anywhere()); },
+        [&] { hold(anywhere(), any_button()); },
+        [&] { let_go(anywhere(), any_button()); },
+        [&] { press(keys[below(std::size(keys))]); },
+        [&] { type(u"é1"); },
+        [&] { gui_root->setChatInputText("/"); },
+        [&] { gui_root->hideChatField(); },
+    };
+
+    testing::internal::CaptureStderr();
+    for (int step = 1; step <= 20'000; ++step) {
+        steps[below(std::size(steps))]();
+        if (step % 100 == 0) {
+            gui_root->logicAndDraw();
+        }
+        if (step % 1000 == 0) {
+            rebuild();
+            EXPECT_THAT(open_displays(), IsEmpty());
+            EXPECT_FALSE(text_focus_active());
+            reopen_screen();
+        }
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+}
+
+} // namespace
+} // namespace zv::test
