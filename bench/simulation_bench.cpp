@@ -18,7 +18,7 @@ namespace zv::bench {
 namespace {
 
 constexpr int matches = 15;
-constexpr int settling_frames = 80;
+constexpr int settling_frames = 40;
 constexpr int measured_frames = 100;
 
 double most_allocations_per_frame = 0;

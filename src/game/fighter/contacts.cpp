@@ -20,9 +20,6 @@ namespace {
 constexpr int max_contacts_per_pair = 8;
 constexpr int max_contact_records = 16;
 
-// The solver's time grows with the cube of the contacts, so a heap of overlapping shapes gets no more.
-constexpr int max_contacts_per_step = 256;
-
 constexpr double softness = 0.1F;
 constexpr double object_softness = 0.001F;
 constexpr double min_bleeding_force_sq = 0.1;

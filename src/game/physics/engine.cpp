@@ -57,6 +57,14 @@ void start_ode_once() {
     }();
 }
 
+// A group keeps the memory of the joints that it once held, so later frames need no more.
+void reserve_contacts() {
+    for (int count = 0; count < max_contacts_per_step + max_blood_drops; ++count) {
+        create_contact_joint({}, nullptr, nullptr);
+    }
+    dJointGroupEmpty(contact_group);
+}
+
 void add_ground(collision_space space, double friction) {
     geom_info& info =
         add_geom_info({.kind = geom_kind::ground, .friction = friction, .bounce = ground_bounce});
@@ -104,6 +112,7 @@ void open_engine(double ground_friction) {
     dWorldSetERP(ode_world, world_erp);
     prepare_guarded_steps(ode_world);
     contact_group = dJointGroupCreate(0);
+    reserve_contacts();
     add_ground(collision_space::main, ground_friction);
     add_ground(collision_space::ghost, ground_friction);
 }
