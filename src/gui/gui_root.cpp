@@ -32,6 +32,8 @@ struct display_row {
 } // namespace
 
 struct GuiRoot::Displays {
+    explicit Displays(Desktop& surface) : desktop(surface) {}
+
     Desktop& desktop;
     MainMenu main_menu{desktop, main_menu_table};
     MainMenu setup_menu{desktop, setup_menu_table};
