@@ -11,10 +11,10 @@ using testing::Not;
 // Does what the lesson's card says, with the mouse and the keys.
 class Lessons : public testing::Test {
 protected:
+    void SetUp() override { game.start_free_play(); }
     void TearDown() override { EXPECT_THAT(game.diagnostics(), Not(HasSubstr("Lua script error"))); }
 
     void start_lesson(int entry) {
-        game.start_free_play();
         game.lua("run_tutorial(" + std::to_string(entry) + ")");
         game.wait_until("lesson.number == 1");
     }
@@ -123,15 +123,18 @@ TEST_F(Lessons, AdvancedMovesTakeTheHeadOffAndLeadToTheChallenge) {
     EXPECT_EQ(game.lua("return lesson.finished, get_errno()"), "true 0");
 }
 
-TEST_F(Lessons, FreePlayEndsALessonAndItsLimits) {
+TEST_F(Lessons, FreePlayEndsALessonAndBringsBackTheUsersRules) {
+    game.command("set turnframes 7,9");
+    game.command("set gravity 0 0 -1");
     start_lesson(2);
+    EXPECT_EQ(game.lua("return get_game_rules().turnframes"), "10");
     game.lua("open_menu(1)");
     take_turn();
-    EXPECT_EQ(whole("get_world_state().match_frame"), 10);
+    EXPECT_EQ(whole("get_world_state().match_frame"), 7);
+    EXPECT_THAT(game.lua("return get_game_rules().gravity"), HasSubstr("-1"));
 }
 
 TEST_F(Lessons, UkeHurtsAnIdleOpponentUntilFreePlayIsChosen) {
-    game.start_free_play();
     game.lua("run_tutorial(4)");
     game.press("ctrl+n");
     game.press("c");

@@ -92,7 +92,7 @@ TEST_F(Scripts, HooksThatFireEachOtherWithoutEndAreStopped) {
         local function again() pcall(start_new_game) pcall(start_new_game) end
         set_event_hook("new_game", again)
         set_event_hook("leave_game", again)
-        coroutine.wrap(again)())");
+        coroutine.wrap(function() start_new_game() end)())");
     CaptureStderr();
     EXPECT_FALSE(script_engine->loadScript("echoes.lua"));
     EXPECT_THAT(GetCapturedStderr(), HasSubstr("without end"));

@@ -23,7 +23,7 @@ local praise_ms = 700
 local view_from_behind, view_from_side = 78, 12
 
 local lesson = {number = 0, tasks = {}}
-local course, step, heading, lines, done_at, kept_states, kept_grips, restarting
+local course, step, heading, lines, done_at, kept_states, kept_grips, own_rules, restarting
 
 local function spoken(mod_name)
     return (mod_name:gsub("^r_", "right "):gsub("^l_", "left "):gsub("^%l", string.upper))
@@ -51,10 +51,26 @@ local function grip_task(hand)
     }
 end
 
-local function start_match(kind)
-    restarting = true
+-- The moves only work under the default rules. The user's own are put back for the games that follow.
+local function start_default_game()
+    if not own_rules then
+        start_new_game()
+        own_rules = get_game_rules()
+    end
     set_default_rules()
     start_new_game()
+    add_hook("console", "quiet", function() return 1 end)
+    for name, default in pairs(get_game_rules()) do
+        if own_rules[name] ~= default then
+            run_cmd(("set %s %s"):format(name, own_rules[name]))
+        end
+    end
+    remove_hooks("quiet")
+end
+
+local function start_match(kind)
+    restarting = true
+    start_default_game()
     restarting = false
     if kind == "ready" then
         for _, joint in pairs(JOINTS) do

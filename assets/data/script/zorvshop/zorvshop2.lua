@@ -91,6 +91,7 @@ local function close_shop()
     remove_hooks("shop")
     set_option("hud", hud_before)
     uninit_zorvshop()
+    reset_camera(1)
 end
 
 add_hook("play", "shop", function()
