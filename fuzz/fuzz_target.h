@@ -3,6 +3,7 @@
 #include "base/message_log.h"
 #include "game/match/match_setup.h"
 #include "game/match/match_step.h"
+#include "game/physics/physics_world.h"
 #include "game/rules/game_rules.h"
 #include "support/scratch_folder.h"
 
@@ -35,5 +36,6 @@ inline void run_frames(int count = 12) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const zv::test::scratch_folder folder(zv::test::scratch_folder::contents::game_data);
     zv::test::fuzz({reinterpret_cast<const char*>(data), size});
+    zv::destroy_world();
     return 0;
 }
