@@ -7,6 +7,12 @@ const char* __lsan_default_suppressions() {
     return "leak:libX11.so\n";
 }
 
+// The leak check guesses where the thread-local storage of a loaded driver lies, and now and then crashes on
+// a wrong guess.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // The GL driver stays loaded, so that what it still points to at exit does not count as leaked.
 int dlclose(void*) {
     return 0;

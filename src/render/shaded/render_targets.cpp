@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "base/options.h"
 #include "base/vector.h"
+#include "render/textures/upload.h"
 #include "render/view.h"
 
 #include <algorithm>
@@ -103,8 +104,7 @@ gl_texture make_blank_texture(GLint internal_format, GLenum format, int width, i
     gl_texture blank = gl_texture::create();
     glBindTexture(GL_TEXTURE_2D, blank.name());
     glTexImage2D(GL_TEXTURE_2D, 0, internal_format, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    set_texture_filter(texture_filter::linear);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return blank;

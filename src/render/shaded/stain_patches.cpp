@@ -11,7 +11,20 @@ namespace {
 
 constexpr int patches_per_side = 64;
 constexpr int last_slot = patches_per_side * patches_per_side - 1;
-static_assert(stain_target_side % patches_per_side == 0, "a patch is a whole number of texels");
+constexpr float patch_side = 1.0F / patches_per_side;
+
+// The corner of each slot's patch in the stain target.
+constexpr auto init_floor_patches() {
+    std::array<texture_point, last_slot + 1> corners;
+    for (int slot = 0; slot <= last_slot; ++slot) {
+        corners[slot] = {static_cast<float>(slot % patches_per_side) * patch_side,
+                         static_cast<float>(slot / patches_per_side) * patch_side};
+    }
+    return corners;
+}
+
+constexpr auto floor_patch_table = init_floor_patches();
+static_assert(floor_patch_table.back().v + patch_side == 1, "init_floor_patches bug");
 
 // A patch leaves out its outermost texels, so that filtering does not reach into its neighbours.
 constexpr float patch_inset = static_cast<float>(patches_per_side) / stain_target_side;
@@ -27,8 +40,8 @@ int cell_index(float coordinate) {
 
 // Where a point of a patch, 0 to 1 each way, lies in the stain target.
 texture_point point_in_patch(int slot, float x, float y) {
-    return {(static_cast<float>(slot % patches_per_side) + x) / patches_per_side,
-            (static_cast<float>(slot / patches_per_side) + y) / patches_per_side};
+    const texture_point corner = floor_patch_table[slot];
+    return {corner.u + x * patch_side, corner.v + y * patch_side};
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "render/shaded/passes/sky_textures.h"
 
 #include "render/shaded/meshes/vertices.h"
+#include "render/textures/upload.h"
 #include "render/world_look.h"
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace zv {
 namespace {
@@ -69,19 +69,14 @@ rgba8 sun_texel(int column, int row) {
 
 // A mipmapped texture of texels that come with blue first.
 gl_texture make_texture_bgra(int side, rgba8 (*texel_at)(int column, int row)) {
-    std::vector<rgba8> texels;
+    image picture{side, side, rgba_components, {}};
     for (int row = 0; row < side; ++row) {
         for (int column = 0; column < side; ++column) {
-            texels.push_back(blue_first(texel_at(column, row)));
+            const rgba8 texel = blue_first(texel_at(column, row));
+            picture.pixels.insert(picture.pixels.end(), texel.begin(), texel.end());
         }
     }
-    gl_texture picture = gl_texture::create();
-    glBindTexture(GL_TEXTURE_2D, picture.name());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, side, side, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return picture;
+    return make_texture(picture, texture_filter::mipmapped);
 }
 
 } // namespace

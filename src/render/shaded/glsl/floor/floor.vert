@@ -20,5 +20,6 @@ void main() {
     position = gl_Vertex.xyz;
     eye_position = (gl_ModelViewMatrix * drawn).xyz;
     clip_position = gl_ModelViewProjectionMatrix * drawn;
-    gl_Position = vec4(clip_position.xy, min(clip_position.z, clip_position.w * farthest_depth), clip_position.w);
+    gl_Position = clip_position;
+    gl_Position.z = min(clip_position.z, clip_position.w * farthest_depth);
 }

@@ -54,7 +54,8 @@ void main() {
     for (int i = 0; i < steps; ++i) {
         vec3 mirror = centre + mirror_normal * radius;
         float range = distance(mirror, position);
-        mirror_normal = normalize(mix(mirror_normal, halfway(mirror, eye, position), range / (range + 0.71 * radius)));
+        float share = range / (range + 0.71 * radius);
+        mirror_normal = normalize(mix(mirror_normal, halfway(mirror, eye, position), share));
     }
 
     vec3 mirror = centre + mirror_normal * radius;

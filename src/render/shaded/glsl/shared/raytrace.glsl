@@ -15,7 +15,8 @@ vec3 background(vec3 origin, vec3 ray) {
 
 // A polished surface that the ray has met: its own colour, lit from above, and the background in it.
 vec3 colorfunc(vec3 material, vec3 point, vec3 normal, vec3 ray) {
-    return mix(material * (normal.z * 0.5 + 0.5), background(point, reflect(ray, normal)), fresnel(normal, ray));
+    vec3 lit = material * (normal.z * 0.5 + 0.5);
+    return mix(lit, background(point, reflect(ray, normal)), fresnel(normal, ray));
 }
 
 // Reflections sort among themselves by their distance, and all lie in front of the surface that shows them.
