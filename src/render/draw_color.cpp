@@ -5,6 +5,14 @@
 
 namespace zv {
 
+namespace {
+
+vec3 named_color(int id) {
+    return color_get_rgb(is_color_id(id) ? id : color_text);
+}
+
+} // namespace
+
 void set_color_rgba(rgba color) {
     draw_color = color;
     glColor4fv(color.data());
@@ -23,11 +31,12 @@ void set_color_vec(vec3 color, float alpha) {
 }
 
 void set_color_id(int id) {
-    set_color_id_alpha(id, 1);
+    const vec3 color = named_color(id);
+    set_draw_color_rgb(color.x, color.y, color.z);
 }
 
 void set_color_id_alpha(int id, float alpha) {
-    set_color_vec(color_get_rgb(is_color_id(id) ? id : color_text), alpha);
+    set_color_vec(named_color(id), alpha);
 }
 
 void set_color_id_or(int id, int fallback_id, float alpha) {

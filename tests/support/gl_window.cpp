@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -64,15 +65,6 @@ screen_color gl_window::pixel(int x, int y) const {
 void gl_window::swap() const {
     SDL_GL_SwapBuffers();
     glFinish();
-}
-
-void save_picture(const screen_picture& picture, const std::filesystem::path& path) {
-    std::string bytes =
-        "P6 " + std::to_string(picture.width) + " " + std::to_string(picture.height) + " 255\n";
-    for (const screen_color& pixel : picture.pixels) {
-        bytes += {static_cast<char>(pixel.r), static_cast<char>(pixel.g), static_cast<char>(pixel.b)};
-    }
-    put_file(path, bytes);
 }
 
 } // namespace zv::test

@@ -29,7 +29,4 @@ private:
     int height_;
 };
 
-// Writes a picture as a PPM file, for a person to look at.
-void save_picture(const screen_picture& picture, const std::filesystem::path& path);
-
 } // namespace zv::test

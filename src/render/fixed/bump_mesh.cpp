@@ -154,7 +154,7 @@ std::optional<bump_resources> resources;
 void BumpMesh::beginDraw(const primitive_pose& pose, vec3 scale, bump_textures textures) {
     Matrix4 scaling;
     scaling.setScale(scale);
-    aimLight(body_matrix(pose.position, pose.rotation).multiply(scaling).inverse().transformPoint(view.eye));
+    aimLight(body_matrix(pose.rotation, pose.position).multiply(scaling).inverse().transformPoint(view.eye));
     resources->combiners.enable(textures);
 
     const bump_vertex& first = vertices_.front();

@@ -35,7 +35,7 @@ Matrix3 camera_facing_rotation() {
     return rotation_from_rows_of_four(model_view.data());
 }
 
-Matrix4 body_matrix(vec3 position, const Matrix3& rotation) {
+Matrix4 body_matrix(const Matrix3& rotation, vec3 position) {
     Matrix4 matrix;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -47,7 +47,7 @@ Matrix4 body_matrix(vec3 position, const Matrix3& rotation) {
 }
 
 void push_body_transform(vec3 position, const Matrix3& rotation) {
-    push_multiplied(body_matrix(position, rotation));
+    push_multiplied(body_matrix(rotation, position));
 }
 
 void push_planar_shadow() {

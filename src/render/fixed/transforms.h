@@ -23,7 +23,7 @@ Matrix3 rotation_from_rows_of_four(const Number* rows) {
 Matrix3 camera_facing_rotation();
 
 // Turns, then moves.
-Matrix4 body_matrix(vec3 position, const Matrix3& rotation);
+Matrix4 body_matrix(const Matrix3& rotation, vec3 position = {});
 
 // Both push the model-view matrix, which the caller pops.
 void push_body_transform(vec3 position, const Matrix3& rotation);

@@ -87,9 +87,8 @@ void texture::hold(const image& picture) {
     loaded_ = true;
 }
 
-void texture::bind(texture_mode mode) const {
-    glBindTexture(GL_TEXTURE_2D, glName());
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode == texture_mode::modulate ? GL_MODULATE : GL_DECAL);
+void texture::bind() const {
+    enable_texture(glName());
 }
 
 void texture::drawFloorQuad(vec3 place, float scale, floor_blend blend) const {

@@ -11,8 +11,6 @@ namespace zv {
 
 // What becomes of the transparent parts of a file.
 enum class texture_backing { none, white };
-// How a texture combines with the colour of what wears it.
-enum class texture_mode { decal, modulate };
 // How a floor quad combines with the floor.
 enum class floor_blend { cover, multiply };
 
@@ -37,9 +35,9 @@ public:
     GLuint glName() const { return picture_.name(); }
     int width() const { return side_; }
     int height() const { return side_; }
-    vec3 tint() const { return tint_; }
 
-    void bind(texture_mode mode) const;
+    // Turns texturing on with this picture, tinted by the colour of what wears it.
+    void bind() const;
 
     // In the world, in the draw colour: the square from (-2, -1) to (0, 1), moved to the place, then scaled.
     void drawFloorQuad(vec3 place, float scale, floor_blend blend) const;

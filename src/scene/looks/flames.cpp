@@ -94,7 +94,7 @@ void flames_draw_group(const particle_group& group) {
 void draw_flame(const particle_group& group, const flame_settings& settings, const texture& picture) {
     const attribute_scope state(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     use_fixed_pipeline();
-    enable_texture(picture.glName());
+    picture.bind();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_FALSE);

@@ -102,7 +102,7 @@ void Trail::draw() const {
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, faintest_alpha);
     if (texture_ != nullptr) {
-        enable_texture(texture_->glName());
+        texture_->bind();
     } else {
         disable_texture();
     }

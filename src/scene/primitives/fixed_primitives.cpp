@@ -211,7 +211,7 @@ void draw_sphere_to_cut(const primitive_pose& pose, float radius, vec3 pole,
     if (is_bump_mapped(textures)) {
         draw_bump_sphere(pose, radius, names_of(textures));
     } else if (is_loaded(textures.color)) {
-        enable_texture(textures.color->glName());
+        textures.color->bind();
         draw_list_scaled(fixed_resources.uv_sphere_list, radius);
     } else {
         const matrix_scope model_view;

@@ -5,8 +5,6 @@
 #include "render/textures/texture.h"
 #include "scene/primitives/fixed_primitives.h"
 
-#include <algorithm>
-
 namespace zv {
 
 namespace {
@@ -25,12 +23,6 @@ Matrix3 turned_to_pole(Matrix3 rotation, vec3 axis) {
 }
 
 } // namespace
-
-physics_pose make_physics_pose(const double* position, const double* rotation) {
-    physics_pose pose{dvec3::from(position)};
-    std::copy_n(rotation, pose.rotation.size(), pose.rotation.begin());
-    return pose;
-}
 
 void draw_prim_box_d(const physics_pose& pose, const dvec3& sides, draw_kind kind,
                      const surface_textures& textures) {

@@ -15,9 +15,6 @@ struct physics_pose {
     mat34 rotation{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
 };
 
-// Copies the engine's own arrays.
-physics_pose make_physics_pose(const double* position, const double* rotation);
-
 void draw_prim_box_d(const physics_pose& pose, const dvec3& sides, draw_kind kind = draw_kind::plain,
                      const surface_textures& textures = {});
 void draw_prim_sphere_d(const physics_pose& pose, double radius, draw_kind kind = draw_kind::plain,

@@ -162,15 +162,6 @@ void text_draw_aligned(int font, text_side side, float distance, float y, std::s
     text_draw(font, side == text_side::left ? distance : right_aligned_x(font, distance, text), y, text);
 }
 
-void text_draw_bold(float x, float y, std::string_view text, text_weight weight) {
-    const rgba start_color = draw_color;
-    text_draw(font_small, x, y, text);
-    if (weight == text_weight::bold) {
-        set_color_rgba(start_color);
-        text_draw(font_small, x + 1, y, text);
-    }
-}
-
 void text_draw_wide(int font, float x, float y, std::u16string_view text) {
     draw_glyphs(font, x, y, text, wide_markup);
 }

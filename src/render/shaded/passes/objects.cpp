@@ -1,6 +1,7 @@
 #include "render/shaded/passes/objects.h"
 
 #include "base/options.h"
+#include "render/fixed/transforms.h"
 #include "render/shaded/passes/occluders.h"
 #include "render/shaded/passes/pass_tools.h"
 #include "render/shaded/passes/reflections.h"
@@ -42,7 +43,7 @@ void bind_surface_textures(const shader_program& program, const draw_item& item)
         program.set(uniform::use_texture0, has_picture(item) ? 1 : 0);
     }
     if (item.generated_coordinates) {
-        program.set(uniform::rotmat, to_matrix4(item.scaled_rotation.multiply(item.texture_rotation)));
+        program.set(uniform::rotmat, body_matrix(item.scaled_rotation.multiply(item.texture_rotation)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "render/shaded/passes/pass_tools.h"
 
 #include "base/options.h"
+#include "render/fixed/transforms.h"
 #include "render/shaded/meshes/gpu_mesh.h"
 #include "render/textures/texture.h"
 #include "render/world_look.h"
@@ -84,21 +85,10 @@ void bind_texture_unit(int unit, GLuint texture_name) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-Matrix4 to_matrix4(const Matrix3& rotation, vec3 translation) {
-    Matrix4 matrix;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            matrix.at(row, column) = rotation.row(row)[column];
-        }
-        matrix.at(row, 3) = translation[row];
-    }
-    return matrix;
-}
-
 void load_model_matrix(const Matrix3& scaled_rotation, vec3 position) {
     glActiveTexture(GL_TEXTURE0);
     glMatrixMode(GL_TEXTURE);
-    glLoadMatrixf(to_matrix4(scaled_rotation, position).data());
+    glLoadMatrixf(body_matrix(scaled_rotation, position).data());
     glMatrixMode(GL_MODELVIEW);
 }
 

@@ -32,8 +32,6 @@ void bind_texture_unit(int unit, GLuint texture_name);
 void load_model_matrix(const Matrix3& scaled_rotation, vec3 position);
 void load_model_matrix_mirrored(const Matrix3& scaled_rotation, vec3 position);
 
-Matrix4 to_matrix4(const Matrix3& rotation, vec3 translation = {});
-
 // The plane z = 0, out to the horizon, in the current GL colour.
 void draw_floor_plane();
 
