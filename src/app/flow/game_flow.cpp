@@ -143,10 +143,6 @@ void reset_for_network_game() {
     camera_keyframes_clear();
 }
 
-void leave_game_session() {
-    game.autosave_allowed = false;
-}
-
 void ready_or_new_game() {
     if (in_network_game()) {
         net_send_ready();
@@ -223,11 +219,6 @@ void select_player_quiet(int player) {
     if (is_index(player, world.num_players)) {
         game.selected_player = player;
     }
-}
-
-void set_player_ready(int player) {
-    players[player].ready = true;
-    play_selection_sound();
 }
 
 void set_message_until(int tick) {

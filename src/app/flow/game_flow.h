@@ -16,9 +16,6 @@ bool load_game_script(std::string_view line);
 // Sets up the empty match that is shown until a game server starts one.
 void reset_for_network_game();
 
-// The server has removed the player: its matches are no longer saved.
-void leave_game_session();
-
 // Tells the server that the player is ready, or starts free play when there is no server.
 void ready_or_new_game();
 
@@ -40,9 +37,6 @@ void set_selected_player(int player);
 
 // Selects a player without either; an index that names no fighter is ignored.
 void select_player_quiet(int player);
-
-// Notes that a player's turn has reached the server, with a sound.
-void set_player_ready(int player);
 
 // The space key does not start a new game before this tick; 0 lifts the block.
 void set_message_until(int tick);

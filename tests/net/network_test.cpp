@@ -1,0 +1,143 @@
+#include "net/connection/network.h"
+
+#include "support/tcp_peer.h"
+#include "support/wait.h"
+
+#include <gmock/gmock.h>
+
+namespace zv::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The messages of a stream that arrives in pieces of one size: "text" or "head|value|value".
+std::vector<std::string> messages_of(std::string_view stream, std::size_t piece_size) {
+    message_buffer buffer;
+    std::vector<std::string> messages;
+    while (!stream.empty() && !buffer.malformed()) {
+        const std::span<char> space = buffer.free_space();
+        const std::size_t size = stream.copy(space.data(), std::min(space.size(), piece_size));
+        buffer.add(size);
+        stream.remove_prefix(size);
+        while (const auto message = buffer.take()) {
+            messages.emplace_back(message->text());
+            for (const int value : message->values()) {
+                messages.back() += "|" + std::to_string(value);
+            }
+        }
+    }
+    if (buffer.malformed()) {
+        messages.emplace_back("malformed");
+    }
+    return messages;
+}
+
+std::string packet_with_count(std::string_view count_word) {
+    return "P_POS 0;\0"s.append(count_word) + "\n";
+}
+
+TEST(MessageBuffer, FindsTheSameMessagesHoweverTheStreamIsCut) {
+    const std::string longest_line = std::string(4094, 'x') + "\n";
+    const std::string ends_in_line_feed = packet("P_A", {0x0a000000});
+    const struct {
+        std::string stream;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"ID 1;\nPOS 0;\r\nhalf a li", {"ID 1;\n", "POS 0;\r\n"}},
+        {packet("P_POS 1;\n", {10, -2}) + "ID 1;\n", {"P_POS 1;\n|10|-2", "ID 1;\n"}},
+        {packet("P_ENV 0;", {}) + "P\n", {"P_ENV 0;", "P\n"}},
+        {ends_in_line_feed.substr(0, ends_in_line_feed.size() - 1) + "ID 1;\n", {"P_A|167772160", "ID 1;\n"}},
+        {longest_line + "ID 1;\n", {longest_line, "ID 1;\n"}},
+        {"x" + longest_line, {"malformed"}},
+        {"ID 1;\nSAY\0 0;\n"s, {"ID 1;\n", "malformed"}},
+        {packet_with_count("\0\0\0\0"s), {"malformed"}},
+        {packet_with_count("\xff\xff\xff\xff"), {"malformed"}},
+        {packet_with_count("\0\0\0\x40"s), {"malformed"}},
+        {packet("P_POS 0;", std::vector(1021, 1)), {"malformed"}},
+        {"P_" + std::string(5000, 'x'), {"malformed"}},
+    };
+    for (const auto& [stream, messages] : cases) {
+        for (const std::size_t piece_size : {1, 3, 1000, 10000}) {
+            EXPECT_EQ(messages_of(stream, piece_size), messages)
+                << stream.substr(0, 20) << " by " << piece_size;
+        }
+    }
+}
+
+class Connection : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(network.init(server.address())) << network.error_text();
+        ASSERT_TRUE(server.accept());
+    }
+
+    std::string next_text() {
+        std::optional<net_message> message;
+        EXPECT_TRUE(
+            eventually([&] { return (message = network.net_fetch_buf()) || !network.is_connected(); }));
+        return std::string(message ? message->text() : "lost");
+    }
+
+    tcp_peer server;
+    Network network;
+};
+
+TEST_F(Connection, HalfALineIsNothingYet) {
+    server.send("SAY 0; hel");
+    ASSERT_TRUE(network.readable(tcp_peer::patience));
+    EXPECT_FALSE(network.net_fetch_buf());
+    EXPECT_TRUE(network.is_connected());
+
+    server.send("lo\n");
+    EXPECT_EQ(next_text(), "SAY 0; hello\n");
+}
+
+TEST_F(Connection, HandsOnWhatArrivedBeforeTheServerHungUp) {
+    server.send("A 1;\nB 2;\nC");
+    server.hang_up();
+    EXPECT_THAT((std::vector{next_text(), next_text(), next_text()}),
+                ElementsAre("A 1;\n", "B 2;\n", "lost"));
+}
+
+TEST_F(Connection, AMalformedStreamIsDroppedAndDoesNotSpoilTheNext) {
+    server.send(packet_with_count("\0\0\0\0"s));
+    EXPECT_EQ(next_text(), "lost");
+    EXPECT_EQ(network.error_text(), "malformed packet");
+
+    ASSERT_TRUE(network.init(server.address()) && server.accept());
+    server.send("ID 1;\n");
+    EXPECT_EQ(next_text(), "ID 1;\n");
+}
+
+TEST_F(Connection, SaysQuitWhenItCloses) {
+    EXPECT_TRUE(network.send_line("SPEC"));
+    EXPECT_TRUE(network.close());
+    EXPECT_FALSE(network.close());
+    EXPECT_EQ(server.read_rest(), "SPEC\nQUIT\n");
+}
+
+TEST_F(Connection, SendingFailsWhenTheServerIsGone) {
+    server.hang_up();
+    EXPECT_TRUE(eventually([&] { return !network.send_line("PING"); }));
+    EXPECT_FALSE(network.send_line("PING"));
+}
+
+TEST_F(Connection, SendingFailsWhenTheServerStopsReading) {
+    EXPECT_FALSE(network.net_send_buf(std::string(64 << 20, 'x')));
+}
+
+TEST(Connecting, SaysWhyItFailed) {
+    Network network;
+    EXPECT_FALSE(network.init("localhost:"));
+    EXPECT_EQ(network.error_text(), "invalid port in localhost:");
+    EXPECT_FALSE(network.init(dead_address()));
+    EXPECT_THAT(network.error_text(), HasSubstr("refused"));
+
+    network.init("127.0.0.1");
+    EXPECT_EQ(network.address_text(), "127.0.0.1:20184");
+}
+
+} // namespace
+} // namespace zv::test

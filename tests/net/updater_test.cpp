@@ -1,0 +1,144 @@
+#include "net/downloads/updater.h"
+
+#include "base/hosts.h"
+#include "base/md5.h"
+#include "net/account/saved_login.h"
+#include "support/http_peer.h"
+#include "support/scratch_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace zv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+class Updater : public testing::Test {
+protected:
+    Updater() {
+        set_host(host_setting::content_host, web.host());
+        set_host(host_setting::forum_host, web.host());
+    }
+
+    // Offers a file whose content is "new" and returns its line of a list.
+    std::string offer(const std::string& path, const std::string& rest = md5_string_hex("new")) {
+        web.serve("/cp/" + path, "new");
+        return path + " " + rest + "\r\n";
+    }
+
+    // Runs the updater and returns its log without the time stamps.
+    std::vector<std::string> update(const std::string& data_list, const std::string& version_list = "") {
+        web.serve("/cp/ver_updates.php", version_list);
+        web.serve("/zorvadin/allfiles.php", data_list);
+        run_autoupdate();
+        std::vector<std::string> lines;
+        std::istringstream log(file_bytes("autoupdate.log"));
+        for (std::string date, time, text; log >> date >> time >> std::ws && std::getline(log, text);) {
+            EXPECT_THAT(date + " " + time, MatchesRegex("..-..-20.. ..:..:.."));
+            lines.push_back(text);
+        }
+        return lines;
+    }
+
+    std::vector<std::string> fetched_files() const {
+        std::vector<std::string> paths;
+        for (const std::string& request : web.requests()) {
+            if (request.find(".php") == std::string::npos) {
+                paths.push_back(request.substr(0, request.find('?')).substr(std::size("GET /cp")));
+            }
+        }
+        return paths;
+    }
+
+    scratch_folder folder;
+    http_peer web;
+};
+
+TEST_F(Updater, FetchesWhatIsMissingOrDiffersAndLogsIt) {
+    put_file("game.bin", "old");
+    put_file("data/same.tga", "new");
+    put_file("data/script/old.lua", "old");
+    offer("data/new.tga");
+    const std::string data_list = "# files\n" + offer("data/same.tga") + offer("data/script/old.lua") +
+                                  "data/[tag]New.tga " + md5_string_hex("new");
+
+    EXPECT_THAT(update(data_list, offer("game.bin")),
+                ElementsAre("Initializing ZorvUpdate",
+                            StartsWith("Fetching version updates... " + web.url("/cp/ver_updates.php?")),
+                            "Downloading game.upd - New file", "Update done - 1 new files downloaded.",
+                            StartsWith("Fetching files updates froM " + web.url("/zorvadin/allfiles.php?")),
+                            "Downloading data/script/old.lua - Updated file",
+                            "Downloading data/new.tga - New file", "Update done - 2 new files downloaded."));
+    EXPECT_EQ(file_bytes("game.bin"), "old");
+    for (const char* path : {"game.upd", "data/script/old.lua", "data/new.tga"}) {
+        EXPECT_EQ(file_bytes(path), "new") << path;
+    }
+}
+
+TEST_F(Updater, TakesOnlyTheLinesThatAreMeantForItAndSafe) {
+    const std::string list = offer("always.tga", "1") + offer("never.tga", "0") + offer("flags0.tga", "1 0") +
+                             offer("flags4.tga", "1 4") + offer("flags20.tga", "1 20") + "lonely\n" +
+                             offer("short.tga", "12") + offer("Custom/a.tga") + offer("../out.tga") +
+                             offer(".[x]./out.tga") + offer("/tmp/out.tga") + offer("profile.zvs", "1") +
+                             offer("data/script/a.txt", "1") + offer("zorvadin", "1");
+    EXPECT_THAT(update(list, offer("game.txt", "1")),
+                IsSupersetOf({"Wrong number of parameters (1). Skipped.",
+                              "Checksum wrong length (2): \"12\". Skipped.", "skipping Custom/a.tga",
+                              "skipping .[x]./out.tga", "skipping profile.zvs: code needs a checksum"}));
+    EXPECT_THAT(fetched_files(), ElementsAre("always.tga", "flags0.tga", "flags20.tga"));
+    EXPECT_EQ(file_bytes("always.tga"), "new");
+}
+
+TEST_F(Updater, AnErrorPageInPlaceOfAListFetchesNothing) {
+    EXPECT_THAT(update(offer("data/a.tga") + "<!DOCTYPE html>\n"),
+                Contains("files_updates.txt content invalid - server might be busy. Aborting."));
+    EXPECT_THAT(fetched_files(), IsEmpty());
+}
+
+TEST_F(Updater, GoesOnAfterABadFileButNotAfterABrokenTransfer) {
+    put_file("forged.lua", "old");
+    put_file("cut.tga", "old");
+    const std::string list = "gone.tga 1\n" + offer("forged.lua", md5_string_hex("promised")) +
+                             offer("good.tga") + offer("cut.tga") + offer("late.tga");
+    web.serve("/cp/cut.tga", {.body = "ne", .ends = http_page::ending::cut_off});
+
+    EXPECT_THAT(update(list), IsSupersetOf({"Failed to download file: gone.tga. Continuing.",
+                                            "Wrong checksum in downloaded file: forged.lua. Deleted.",
+                                            "Failed to download file: cut.tga. Aborting.",
+                                            "Update terminated - 1 new files downloaded."}));
+    EXPECT_EQ(file_bytes("forged.lua") + file_bytes("cut.tga") + file_bytes("good.tga"), "oldoldnew");
+    for (const char* path : {"forged.tmp", "cut.tmp", "late.tga"}) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
+}
+
+TEST_F(Updater, AReplacedProgramCanStillBeRun) {
+    put_file("zorvadin", "old");
+    fs::permissions("zorvadin", fs::perms::owner_all);
+    update("", offer("zorvadin"));
+    EXPECT_EQ(file_bytes("zorvadin"), "new");
+    EXPECT_EQ(fs::status("zorvadin").permissions(), fs::perms::owner_all);
+}
+
+TEST_F(Updater, FetchesTheOwnPlayersFilesFirst) {
+    ASSERT_TRUE(save_login("[clan]Ann", "secret"));
+    update(offer("data/bob.tga", "1") + offer("data/ann.tga", "1"));
+    EXPECT_THAT(fetched_files(), ElementsAre("data/ann.tga", "data/bob.tga"));
+}
+
+TEST_F(Updater, ContactsNobodyWithoutAContentHost) {
+    set_host(host_setting::content_host, "");
+    EXPECT_THAT(update(offer("data/a.tga")), IsEmpty());
+    EXPECT_THAT(web.requests(), IsEmpty());
+}
+
+} // namespace
+} // namespace zv::test
