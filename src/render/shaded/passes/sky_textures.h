@@ -3,6 +3,8 @@
 
 #include "render/gl_objects.h"
 
+#include <utility>
+
 namespace zv {
 
 // The zenith in the middle and the horizon around it, at half brightness so that it can hold up to 2.
