@@ -30,6 +30,16 @@ void throw_second_fighter(double speed) {
     }
 }
 
+TEST(Anatomy, AnswersForIndicesBeyondItsTables) {
+    EXPECT_STREQ(joint_name(joint_count), "JOINTS");
+    EXPECT_STREQ(joint_name(25), "NONE");
+    EXPECT_STREQ(body_name(body_count), "BODYPARTS");
+    EXPECT_STREQ(body_name(no_body), "NONE");
+    EXPECT_STREQ(motor_state_name(static_cast<motor_state>(5)), "NO_SUCH_MOTOR_STATE");
+    EXPECT_EQ(body_joint_index(body_count), no_joint);
+    EXPECT_EQ(joint_display_body(joint_count), no_body);
+}
+
 TEST_F(Joints, StepThroughTheirStates) {
     const struct {
         motor_state from, cycled, cycled_back, hold_relax, fwd_back;

@@ -132,6 +132,15 @@ TEST_F(RoomMatch, EndsBetweenTurnsWhenTheOpponentLeaves) {
     EXPECT_EQ(world.winner(), 1);
 }
 
+TEST_F(RoomMatch, WaitsAtTheFirstFrameWhenResetDuringATurn) {
+    start();
+    receive_turn(10);
+    tick(4);
+    reset_match();
+    tick(20);
+    EXPECT_EQ(world.match_frame, 0);
+}
+
 TEST_F(RoomMatch, TriesABatchOutWithoutRecordingItAndGoesBack) {
     start({.turn_sync = 4});
     player_set_all_joints(1, motor_state::forward);

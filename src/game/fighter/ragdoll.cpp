@@ -102,10 +102,12 @@ void create_bodies(player& who) {
 void create_joints(player& who) {
     for (int joint = 0; joint < joint_count; ++joint) {
         const joint_template& row = template_of(who).joints[joint];
-        who.joint_geoms[joint] = create_part_geom(
-            who, {shape_kind::sphere, {row.radius}},
-            {.kind = geom_kind::joint, .body = joint_carrier(joint), .joint = joint, .part = joint_part(joint)},
-            joint_bits(who));
+        who.joint_geoms[joint] = create_part_geom(who, {shape_kind::sphere, {row.radius}},
+                                                  {.kind = geom_kind::joint,
+                                                   .body = joint_carrier(joint),
+                                                   .joint = joint,
+                                                   .part = joint_part(joint)},
+                                                  joint_bits(who));
         const dvec3 anchor = to_dvec3(row.anchor) + build_offset(who);
         dGeomSetOffsetWorldPosition(who.joint_geoms[joint], anchor.x, anchor.y, anchor.z);
 
@@ -152,6 +154,7 @@ void reset_records(player& who) {
     who.pending_state = {};
     who.pending_grip = {};
     who.grip = {};
+    who.emote.frame = -1;
     who.ready = false;
     who.turn_sent = false;
     who.received_bits = 0;

@@ -199,6 +199,10 @@ void reset_match() {
     reset_ground_impacts();
     return_to_start();
     ghost_restart();
+    // The turn that was running is gone, and with it the clock that would have stopped it.
+    if (is_simulating()) {
+        world_freeze();
+    }
     on_match.match_reset();
 }
 
