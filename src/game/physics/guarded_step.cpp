@@ -16,8 +16,9 @@ constexpr unsigned reserved_bytes = 16U << 20;
 // The solver's working memory is ours, so that a step that is left halfway loses none of it.
 std::vector<std::unique_ptr<std::byte[]>> working_memory;
 
-// The last one is in use. The others hold jobs that will never finish, and so cannot be freed.
-std::vector<dThreadingImplementationID> job_queues;
+// The last one is in use. The others hold jobs that will never finish, and so cannot be freed; like ODE
+// itself, they stay to the very end of the process.
+auto& job_queues = *new std::vector<dThreadingImplementationID>;
 
 std::jmp_buf failed_step;
 
