@@ -54,6 +54,7 @@ private:
         void drawRectangle(const gcn::Rectangle& area) override;
     };
 
+    void deliver(const SDL_Event& event);
     void forgetClosedWidgets();
 
     Graphics graphics_;

@@ -71,6 +71,15 @@ TEST_F(Displays, TheMainMenuIsCentredAndWorksFromTheKeyboard) {
     EXPECT_THAT(open_displays(), ElementsAre(display_id::setup_menu));
 }
 
+TEST_F(Displays, AMouseThatKeepsStillClicksTheRowThatAppearedUnderIt) {
+    enter_screen_state(screen_state::main_menu);
+    const point fifth_row = middle_of("Setup");
+    click(fifth_row);
+    gui_root->pushInput(button_event(SDL_MOUSEBUTTONDOWN, fifth_row, SDL_BUTTON_LEFT));
+    gui_root->pushInput(button_event(SDL_MOUSEBUTTONUP, fifth_row, SDL_BUTTON_LEFT));
+    EXPECT_THAT(open_displays(), ElementsAre(display_id::scripts));
+}
+
 TEST_F(Displays, TheChatBarAndThePlayerListAreNotToggledShut) {
     for (const display_id id : {display_id::chat_bar, display_id::player_list}) {
         gui_root->toggleDisplay(id);

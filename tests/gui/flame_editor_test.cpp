@@ -30,6 +30,11 @@ TEST_F(FlameWindow, ASliderChangesTheFlameWhichBurnsWhileTheWindowIsOpen) {
     let_go({red.x + 200, red.y});
     EXPECT_EQ(flame_value(first_flame(), flame_slider::color_r), 255);
 
+    click("MISC");
+    const point blend = middle_of(std::to_string(static_cast<int>(flame_slider::blend)));
+    click(point{blend.x + 20, blend.y});
+    EXPECT_EQ(flame_value(first_flame(), flame_slider::blend), 1) << "the nearer of its two values";
+
     click("cancel");
     EXPECT_FALSE(world.flame_preview);
 }

@@ -128,8 +128,7 @@ void FlatSlider::draw(gcn::Graphics* graphics) {
     const int track_y = (getHeight() - track_height) / 2;
     fill(graphics, {0, track_y, getWidth(), track_height}, getForegroundColor());
     fill(graphics, {0, track_y, knob_x, track_height}, getSelectionColor());
-    fill(graphics, {knob_x, 0, getMarkerLength(), getHeight()},
-         isFocused() ? getSelectionColor() : gui_color::well);
+    fill(graphics, {knob_x, 0, getMarkerLength(), getHeight()}, gui_color::well);
 }
 
 } // namespace zv

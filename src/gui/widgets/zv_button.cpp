@@ -12,7 +12,8 @@ constexpr float wobble_speed = 0.05F; // radians per millisecond
 
 } // namespace
 
-ZVButton::ZVButton(TrueTypeFont& font) : font_(&font) {
+ZVButton::ZVButton(TrueTypeFont& font) {
+    setFont(font);
     setFrameSize(0);
 }
 

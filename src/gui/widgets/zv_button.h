@@ -24,7 +24,7 @@ protected:
     bool isHighlighted() const { return mHasMouse || isFocused(); }
 
 private:
-    TrueTypeFont* font_;
+    TrueTypeFont* font_ = nullptr;
     std::string hoverCaption_;
     float wobblePhase_ = 0;
 };

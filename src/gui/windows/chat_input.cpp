@@ -87,7 +87,7 @@ void ChatInput::showField() {
     if (isVisible()) {
         field_.setVisible(true);
         field_.requestFocus();
-        field_.placeCaret(1);
+        field_.placeCaret(field_.getText().size());
     }
 }
 
@@ -98,9 +98,8 @@ void ChatInput::hideField() {
 }
 
 void ChatInput::setText(std::string_view text) {
-    showField();
     field_.setText(std::string(text));
-    field_.placeCaret(text.size());
+    showField();
 }
 
 void ChatInput::sendLine() {
@@ -142,8 +141,7 @@ void ChatInput::showTab(int tab, std::string_view title) {
 
 void ChatInput::setTabTitle(int tab, std::string_view title) {
     if (is_tab(tab)) {
-        // The blanks leave room for the close button.
-        tabs_[tab].button->setCaption(std::string(cut_utf8(title, longest_title)) + "    ");
+        tabs_[tab].title = title;
         layoutTabs();
     }
 }
@@ -173,9 +171,15 @@ void ChatInput::selectTab(int tab) {
     tabs_[tab].button->setFont(&textFont());
 }
 
-// Each tab gets at most an even share of what is left of the bar, so that all stay in reach.
+// Long titles are cut further until every tab is on the bar.
 void ChatInput::layoutTabs() {
-    int unplaced = static_cast<int>(std::ranges::count(tabs_, true, &chat_tab::shown));
+    std::size_t title_limit = longest_title;
+    while (placeTabs(title_limit) > frame().getWidth() && title_limit > 1) {
+        --title_limit;
+    }
+}
+
+int ChatInput::placeTabs(std::size_t title_limit) {
     int x = 0;
     for (const chat_tab& tab : tabs_) {
         tab.button->setVisible(tab.shown);
@@ -183,14 +187,15 @@ void ChatInput::layoutTabs() {
         if (!tab.shown) {
             continue;
         }
-        const int share = (frame().getWidth() - x) / unplaced-- - tab_gap;
+        // The blanks leave room for the close button.
+        tab.button->setCaption(std::string(cut_utf8(tab.title, title_limit)) + "    ");
         tab.button->adjustSize();
-        tab.button->setWidth(std::min(tab.button->getWidth(), share));
         tab.button->setX(x);
         x += tab.button->getWidth();
         tab.closer->setX(x - closer_width);
         x += tab_gap;
     }
+    return x;
 }
 
 } // namespace zv

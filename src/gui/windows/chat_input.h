@@ -36,6 +36,7 @@ private:
     struct chat_tab {
         FlatButton* button = nullptr;
         ZVButton* closer = nullptr;
+        std::string title;
         bool shown = false;
     };
 
@@ -43,6 +44,8 @@ private:
     void keyPressed(gcn::KeyEvent& event) override;
     void addTab(int tab);
     void layoutTabs();
+    // Lines the tabs up with titles of at most that many bytes, and gives the width of the row.
+    int placeTabs(std::size_t title_limit);
 
     TrueTypeFont markFont_;
     FlatTextField& field_;

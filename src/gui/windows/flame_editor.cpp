@@ -13,6 +13,7 @@
 #include <guichan/keyevent.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zv {
 namespace {
@@ -70,7 +71,7 @@ FlameEditor::FlameEditor(Desktop& desktop) : Display(desktop, display_style::lig
     name_->addFocusListener(&focusListener_);
     name_->addKeyListener(this);
 
-    // The game goes on beside this window: a button that kept the focus would be pressed by every Space.
+    // The game goes on beside this window. A control that kept the focus would be worked by its keys.
     for (FlatButton* button :
          addButtonRow({{"cancel", "cancel", close_flame_editor}, {"create", "create", [this] { create(); }}},
                       textFont(), page_width, name_y + field_height + gap, button_width)) {
@@ -105,6 +106,7 @@ int FlameEditor::addPages() {
         tab.setId(page_titles[group]);
         area.addTab(&tab, &page);
     }
+    area.setFocusable(false);
     area.setSize(page_width, tallest + tab_row_height);
     frame().add(&area, 0, 0);
     return area.getHeight();
@@ -114,6 +116,7 @@ void FlameEditor::addParam(int index, gcn::Container& page, int y) {
     const flame_param& param = flame_param_table()[index];
     auto& slider = make<FlatSlider>(param.min, param.max);
     slider.setSize(slider_width, slider_height);
+    slider.setFocusable(false);
     slider.setMarkerLength(knob_length);
     slider.setValue(param.default_value);
     onAction(slider, std::to_string(index), [this, index] { applySlider(index); });
@@ -128,6 +131,8 @@ void FlameEditor::addParam(int index, gcn::Container& page, int y) {
 void FlameEditor::applySlider(int index) {
     flame_settings& flame = own_flame();
     const param_row& row = rows_[index];
+    // A flame is kept as whole numbers, so that is what the knob and the preview show.
+    row.slider->setValue(std::round(row.slider->getValue()));
     flame_set_param(flame, index, static_cast<float>(row.slider->getValue()));
     row.label->setCaption(
         string_printf("%.*s: %i", ZV_VIEW_ARGS(flame_param_table()[index].name), flame.values[index]));

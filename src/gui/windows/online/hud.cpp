@@ -74,6 +74,7 @@ Hud::Hud(Desktop& desktop)
     frame().setSize(desktop.width(), desktop.height());
 
     list_.setId("playerlist");
+    list_.setFocusable(false); // the keyboard stays with the game, or with a line that is being typed
     list_.setWidth(list_width);
     auto& scroll = make<ZVScrollArea>(&list_);
     scroll.setScrollPolicy(gcn::ScrollArea::SHOW_NEVER, gcn::ScrollArea::SHOW_NEVER);
