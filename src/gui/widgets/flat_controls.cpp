@@ -7,6 +7,7 @@
 #include <guichan/key.hpp>
 #include <guichan/keyevent.hpp>
 
+#include <algorithm>
 #include <array>
 
 namespace zv {
@@ -97,11 +98,12 @@ void FlatTextField::draw(gcn::Graphics* graphics) {
     outline(graphics, whole(*this), *this);
 
     const int y = centred_text_y(*this);
-    graphics->pushClipArea({field_inset, 0, getWidth() - field_inset - 1, getHeight()});
+    const int room = getWidth() - field_inset - 1;
+    graphics->pushClipArea({field_inset, 0, room, getHeight()});
     getFont()->drawString(graphics, mText, -mXScroll, y);
     if (isFocused()) {
         const int x = getFont()->getWidth(mText.substr(0, mCaretPosition)) + glyph_inset - mXScroll;
-        fill(graphics, {x, y + 1, 1, getFont()->getHeight() - 2}, getSelectionColor());
+        fill(graphics, {std::min(x, room - 1), y + 1, 1, getFont()->getHeight() - 2}, getSelectionColor());
     }
     graphics->popClipArea();
 }

@@ -3,6 +3,7 @@
 #include "app/console/console.h"
 #include "app/console/history.h"
 #include "base/format.h"
+#include "gui/theme.h"
 #include "scene/text/fonts.h"
 
 #include <guichan/key.hpp>
@@ -28,8 +29,8 @@ constexpr int oldest_history_line = 127;
 const gcn::Color unread_color(255, 0, 0, 255);
 // Solid enough for black text in front of a dark world.
 const gcn::Color field_color(255, 255, 255, 220);
-const gcn::Color idle_tab_color(255, 255, 255, 190);
-const gcn::Color selected_tab_color(200, 200, 200, 240);
+const gcn::Color idle_tab_color(255, 255, 255, 170);
+const gcn::Color selected_tab_color(225, 225, 225, 255);
 
 bool is_tab(int tab) {
     return tab >= 0 && tab < chat_channel_count;
@@ -166,8 +167,10 @@ void ChatInput::selectTab(int tab) {
     }
     for (const chat_tab& other : tabs_) {
         other.button->setBaseColor(idle_tab_color);
+        other.button->setForegroundColor(gui_color::dark_line);
     }
     tabs_[tab].button->setBaseColor(selected_tab_color);
+    tabs_[tab].button->setForegroundColor(gui_color::accent);
     tabs_[tab].button->setFont(&textFont());
 }
 
