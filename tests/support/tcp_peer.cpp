@@ -98,6 +98,10 @@ std::string tcp_peer::read_bytes(std::size_t count) {
     return bytes;
 }
 
+void tcp_peer::stop_sending() {
+    ::shutdown(client_, SHUT_WR);
+}
+
 void tcp_peer::hang_up() {
     if (client_ >= 0) {
         ::close(client_);

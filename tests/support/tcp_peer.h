@@ -43,6 +43,9 @@ public:
     // Everything up to the client's hanging up.
     std::string read_rest() { return read_bytes(std::string::npos); }
 
+    // Ends the stream but goes on listening, to see the client hang up in turn.
+    void stop_sending();
+
     void hang_up();
 
 private:
