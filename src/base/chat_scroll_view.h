@@ -13,12 +13,10 @@ public:
     void setLines(int total, int requested_rows);
     void setGeometry(int x, int top_y, int row_height);
 
-    int totalLines() const { return total_lines_; }
     int visibleRows() const { return visible_rows_; }
     int scrollOffset() const { return scroll_offset_; }
     bool showsLastLine() const { return scroll_offset_ + visible_rows_ >= total_lines_; }
     int x() const { return x_; }
-    int rowHeight() const { return row_height_; }
     int rowY(int row) const { return row * row_height_ + top_y_; }
 
     // The line that scrolling moves from, or `no_line`.

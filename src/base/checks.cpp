@@ -4,13 +4,10 @@
 #include <limits>
 
 namespace zv {
+
 namespace {
 
 constexpr double min_length = 1e-6;
-
-double length_of(dquat q) {
-    return std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
-}
 
 } // namespace
 
@@ -19,16 +16,8 @@ bool is_direction(dvec3 v) {
 }
 
 bool is_rotation(dquat q) {
-    const double length = length_of(q);
+    const double length = std::sqrt(q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z);
     return length >= min_length && length <= max_magnitude;
-}
-
-std::optional<dquat> unit_quaternion(dquat q) {
-    if (!is_rotation(q)) {
-        return std::nullopt;
-    }
-    const double length = length_of(q);
-    return dquat{q.w / length, q.x / length, q.y / length, q.z / length};
 }
 
 int saturate_to_int(double value) {

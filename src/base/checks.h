@@ -55,9 +55,6 @@ bool is_direction(dvec3 v);
 // Whether `q` can be scaled to a rotation: bounded, and not next to zero.
 bool is_rotation(dquat q);
 
-// `q` scaled to unit length; nothing when it is no rotation.
-std::optional<dquat> unit_quaternion(dquat q);
-
 // The whole part of `value`, held within the range of int; 0 for what is not a number.
 int saturate_to_int(double value);
 

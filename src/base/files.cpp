@@ -12,6 +12,7 @@
 #include <filesystem>
 
 namespace zv {
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -10,6 +10,7 @@
 #include <mutex>
 
 namespace zv {
+
 namespace {
 
 struct host_row {

@@ -1,6 +1,7 @@
 #include "base/matrix.h"
 
 namespace zv {
+
 namespace {
 
 // The signed determinant of what is left without one row and one column.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
 constexpr int step_count = 64;

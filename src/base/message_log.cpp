@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace zv {
+
 namespace {
 
 constexpr int chat_left = 8;
@@ -308,10 +309,13 @@ void chat_set_visible_lines(int rows) {
 void chat_set_wrap_limits() {
     constexpr int chat_width = 560;
     constexpr float widest_glyph = 16;
-    constexpr float largest_wrapped_scale = 18;
+    constexpr int guard_pixels = 584;
+    constexpr int guard_glyphs = 32;
     const float scale = on_log.font_scale();
+    // In a font so large that a line holds only a few words, nothing is wrapped.
+    const int chat_wrap_guard = guard_pixels / std::max(static_cast<int>(scale), 1) - guard_glyphs;
     chat_wrap_width.reset();
-    if (scale < largest_wrapped_scale) {
+    if (chat_wrap_guard > 0) {
         chat_wrap_width = chat_width - static_cast<int>(widest_glyph * scale);
     }
 }

@@ -8,6 +8,7 @@
 #include <limits>
 
 namespace zv {
+
 namespace {
 
 constexpr std::string_view white_space = " \t\n\v\f\r";

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
 constexpr std::string_view separators = "/\\";

@@ -1,6 +1,7 @@
 #include "base/ranmar.h"
 
 namespace zv {
+
 namespace {
 
 constexpr int max_ij = 31328;

@@ -7,6 +7,7 @@
 #include <optional>
 
 namespace zv {
+
 namespace {
 
 std::string_view trim(std::string_view text, std::string_view leading, std::string_view trailing) {
@@ -164,10 +165,6 @@ clan_name split_clan_name_lower(std::string_view text) {
     clan_name parts = split_clan_name(text);
     std::ranges::transform(parts.name.buffer(), parts.name.buffer().begin(), lower_case);
     return parts;
-}
-
-bool same_player_name(std::string_view a, std::string_view b) {
-    return split_clan_name_lower(a).name == split_clan_name_lower(b).name;
 }
 
 int split_name_list(std::string_view text, std::span<name_string> rows) {

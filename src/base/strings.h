@@ -70,9 +70,6 @@ clan_name split_clan_name(std::string_view text);
 // The same with the name in lower case: the form in which names are compared.
 clan_name split_clan_name_lower(std::string_view text);
 
-// Whether two names are the same player's, whatever their clan tags and case.
-bool same_player_name(std::string_view a, std::string_view b);
-
 // Fills `rows` with the names between tabs and newlines, and empties the row after the last.
 // Returns the number of names plus one, or 0 for an empty list.
 int split_name_list(std::string_view text, std::span<name_string> rows);

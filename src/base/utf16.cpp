@@ -3,16 +3,20 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 namespace zv {
+
 namespace {
 
+constexpr int longest_sequence = 4;
 constexpr unsigned continuation_bits = 6;
 constexpr unsigned continuation_mask = 0x3F;
 
 std::size_t sequence_length(unsigned char lead) {
-    return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    // The one bits that a byte starts with count the bytes of its sequence.
+    return std::clamp(std::countl_one(lead), 1, longest_sequence);
 }
 
 char16_t decode_sequence(std::string_view sequence) {

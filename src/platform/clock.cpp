@@ -4,6 +4,7 @@
 #include <thread>
 
 namespace zv {
+
 namespace {
 
 const auto program_start = std::chrono::steady_clock::now();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 namespace zv {
+
 namespace {
 
 constexpr const char* replay_mime_package = R"(<?xml version="1.0" encoding="UTF-8"?>

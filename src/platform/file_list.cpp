@@ -8,6 +8,7 @@
 #include <filesystem>
 
 namespace zv {
+
 namespace {
 
 constexpr std::size_t longest_listed_name = 62;

@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace zv {
+
 namespace {
 
 // A short connection of our own, during which a window that has gone does not end the process.
@@ -51,10 +52,7 @@ std::optional<window_placement> get_window_placement(native_window window) {
     if (x.display() == nullptr || XGetWindowAttributes(x.display(), window, &attributes) == 0) {
         return std::nullopt;
     }
-    window_placement placement{.width = attributes.width,
-                               .height = attributes.height,
-                               .screen_width = WidthOfScreen(attributes.screen),
-                               .screen_height = HeightOfScreen(attributes.screen)};
+    window_placement placement;
     Window child = 0;
     XTranslateCoordinates(x.display(), window, attributes.root, 0, 0, &placement.x, &placement.y, &child);
     return placement;

@@ -10,14 +10,10 @@ using native_window = unsigned long;
 // Asks for the user's attention, as the taskbar shows it, or withdraws the request.
 void set_window_urgent(native_window window, bool urgent);
 
-// Where a window lies on the screen, and how large that is.
+// Where the top-left corner of a window lies on the screen.
 struct window_placement {
     int x = 0;
     int y = 0;
-    int width = 0;
-    int height = 0;
-    int screen_width = 0;
-    int screen_height = 0;
 };
 
 std::optional<window_placement> get_window_placement(native_window window);

@@ -13,6 +13,7 @@
 #include <system_error>
 
 namespace zv {
+
 namespace {
 
 // The caller's part in a child's life: it waits until the program has ended, or only until it has started.

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 namespace zv {
+
 namespace {
 
 // A sealed text is this mark and the Base64 of the nonce and the box.

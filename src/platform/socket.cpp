@@ -13,6 +13,7 @@
 #include <system_error>
 
 namespace zv {
+
 namespace {
 
 using std::chrono::milliseconds;

@@ -4,7 +4,9 @@
 #include "app/console/history.h"
 #include "base/files.h"
 #include "base/options.h"
+#include "net/game_server/client.h"
 #include "support/app_fixture.h"
+#include "support/tcp_peer.h"
 #include "support/wait.h"
 
 #include <gmock/gmock.h>
@@ -123,6 +125,20 @@ TEST_F(Console, PasswordsAreNeitherStoredNorEchoed) {
     console_exec("exec secret.zvs");
     EXPECT_THAT(take_messages(), Not(Contains(HasSubstr("hunter2"))));
     EXPECT_FALSE(file_exists("hunter2"));
+}
+
+TEST_F(Console, TypedLinesGoToTheConsoleOrTheServerButNoPasswordInTheClear) {
+    tcp_peer server;
+    ASSERT_TRUE(game_socket.init(server.address()));
+    ASSERT_TRUE(server.accept());
+    chat_set_channel_type(1, channel_type::whisper);
+    chat_set_channel_name(1, "bob");
+    for (const char* line : {"", "hello", "/", "/echo local", "/motd", "/kick bob", "/login bob hunter2"}) {
+        chat_send_input(0, line);
+    }
+    chat_send_input(1, "psst");
+    net_disconnect();
+    EXPECT_EQ(server.read_rest(), "SAY hello\nSAY /\nmotd\nkick bob\nwhisper bob psst\nQUIT\n");
 }
 
 TEST_F(Console, HistoryKeepsTheLast128Lines) {

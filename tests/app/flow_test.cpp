@@ -1,5 +1,6 @@
 #include "app/flow/match_end.h"
 
+#include "app/config/config_store.h"
 #include "app/console/game_commands.h"
 #include "app/flow/replay_browser.h"
 #include "game/bouts/bout_list.h"
@@ -68,6 +69,27 @@ TEST_F(GameFlow, TheBannerTellsTheResult) {
         game_end_zoom();
         EXPECT_EQ((std::array{hud_banner_line(0), hud_banner_line(1), hud_banner_line(2)}), result.lines);
     }
+
+    world.server_word = result_extra_belt_upgrade;
+    bout_list[0].qi = 49;
+    bout_list[1].qi = 19;
+    game_end_zoom();
+    EXPECT_EQ(hud_banner_line(1), "zorv - Orange BELT,uke - Yellow BELT")
+        << "the loser has played a game too";
+}
+
+TEST_F(GameFlow, RememberedRulesHoldOverTheirModUntilItIsLeft) {
+    put_file("data/mod/short.zvm", "gamerule\n   matchframes 70\n   dojosize 400\n");
+    put_file("default.cfg", "rememberrules 1\nmod short.zvm\nmatchframes 90\ndojosize 400\n");
+    ConfigStore store;
+    load_config_values(store, "");
+    start_free_play();
+    EXPECT_EQ(current_rules.matchframes, 90);
+
+    cmd_load_mod("classic");
+    EXPECT_EQ(current_rules.dojosize, 0);
+    cmd_load_mod("short.zvm");
+    EXPECT_EQ(current_rules.matchframes, 70);
 }
 
 TEST_F(GameFlow, BrowsingWrapsAroundTheReplayFolder) {

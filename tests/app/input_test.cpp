@@ -46,6 +46,10 @@ TEST_F(Input, ClicksSelectAndSteerAFighter) {
     pick_joint(pick_action::click, elbow(0));
     EXPECT_EQ(elbow_state(), motor_state::hold);
 
+    pick_joint(pick_action::click, ray_at(players[0].joint_geoms[joint_l_elbow]));
+    EXPECT_EQ(joint_get_state(players[0], joint_l_elbow), motor_state::relax)
+        << "the first click only selects";
+
     pick_joint(pick_action::click, ray_at(players[0].body_geoms[body_l_hand]));
     EXPECT_EQ(pick_kind(), pick_target::hand);
     EXPECT_TRUE(hand_will_grip(players[0], hand_left));

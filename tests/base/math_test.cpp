@@ -18,6 +18,7 @@ TEST(Vector, NormalizingLeavesZeroAlone) {
     EXPECT_FLOAT_EQ(v.normalize(), 0.2f);
     EXPECT_THAT(v, IsNear(vec3{0.6f, 0, 0.8f}));
     EXPECT_EQ(vec3{}.normalized(), vec3{});
+    EXPECT_EQ(vec_normalized(dvec3{0, -2, 0}), (dvec3{0, -1, 0}));
 }
 
 TEST(Vector, AxisTurnsGoClockwiseAndTurnsAboutZCounterClockwise) {
@@ -37,6 +38,8 @@ TEST(Matrix, TheInverseUndoesATransformAndASingularOneGivesTheIdentity) {
     const vec3 point{1, 2, 3};
     EXPECT_THAT(both.transformPoint(point), IsNear(model.transformPoint({2, 8, 24})));
     EXPECT_THAT(both.inverse().transformPoint(both.transformPoint(point)), IsNear(point));
+    scale.invert();
+    EXPECT_EQ(scale.transformPoint({2, 4, 8}), (vec3{1, 1, 1}));
     scale.setScale({1, 0, 1});
     EXPECT_EQ(scale.inverse(), Matrix4{});
 }
@@ -85,13 +88,14 @@ TEST(Checks, RefuseWhatWouldAbortThePhysics) {
     EXPECT_FALSE(is_positive_size(0));
     EXPECT_FALSE(is_direction({}));
     EXPECT_FALSE(is_index(-1, std::size_t{4}));
-    EXPECT_EQ(unit_quaternion({0, 0, 0, 0}), std::nullopt);
-    EXPECT_EQ(unit_quaternion({NAN, 1, 0, 0}), std::nullopt);
-    EXPECT_EQ(unit_quaternion({0, 0, 2, 0}), (dquat{0, 0, 1, 0}));
+    EXPECT_FALSE(is_rotation({0, 0, 0, 0}));
+    EXPECT_FALSE(is_rotation({NAN, 1, 0, 0}));
+    EXPECT_TRUE(is_rotation({0, 0, 2, 0}));
 }
 
 TEST(Colors, KeepTheIdsThatFilesCarry) {
     EXPECT_EQ(color_count, 125);
+    EXPECT_EQ(color_rgb_ptr(33)[0], 1.3f);
     EXPECT_EQ(color_get_rgb(33), (vec3{1.3f, 1, 0.3f}));
     EXPECT_EQ(color_get_rgb_clamped(33), (vec3{1, 1, 0.3f}));
     EXPECT_STREQ(color_get_name(94), "msg_urlsel");

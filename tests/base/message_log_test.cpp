@@ -78,6 +78,7 @@ TEST_F(MessageLog, TheViewFollowsNewLinesUnlessScrolledBack) {
     print_numbers(1, 130);
     EXPECT_EQ(lines().size(), 128u);
     EXPECT_EQ(lines().front(), "3");
+    EXPECT_EQ(chat_oldest_line(), 2);
     EXPECT_EQ(top_row(), "126");
 
     chat_current_view().up();
@@ -117,8 +118,12 @@ TEST_F(MessageLog, AChannelOpensOnceAndOnlyInAFreeTab) {
     EXPECT_EQ(chat_open_channel(77, "ann"), 3);
     chat_echo_to(3, "hello", msg_type::whisper);
     EXPECT_EQ(chat_open_channel(77, "ann"), 3);
-    EXPECT_THAT(lines(3), ElementsAre("hello"));
+    chat_set_current(3);
+    chat_print_current(u"again", msg_type::whisper);
+    EXPECT_THAT(lines(3), ElementsAre("hello", "again"));
+    chat_set_channel_type(3, channel_type::whisper);
     chat_close_tab(3);
+    EXPECT_EQ(chat_channel_type(), channel_type::free);
     EXPECT_EQ(chat_find_channel(77), std::nullopt);
 }
 

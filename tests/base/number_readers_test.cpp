@@ -74,6 +74,13 @@ TEST(ListReaders, StopAtTheLineEndAndFillWithZerosAfterJunk) {
     EXPECT_THAT(values, ElementsAre(1, 2, 0, 0));
     EXPECT_EQ(parse_int_pairs("1 2 3", values), 1);
 
+    std::array<float, 2> floats{};
+    EXPECT_EQ(parse_float_list("0.5\r\n2", floats), 1);
+    std::array doubles{9.0, 9.0};
+    EXPECT_EQ(parse_double_list("0.5 x", doubles), 2);
+    EXPECT_EQ(parse_doubles("1\n2 rest", doubles), " rest");
+    EXPECT_THAT(doubles, ElementsAre(1, 2));
+
     std::array<dvec3, 3> points{};
     EXPECT_EQ(parse_vec3_list("1 2 3 4", points), 2);
     EXPECT_THAT(points, ElementsAre(dvec3{1, 2, 3}, dvec3{4, 0, 0}, dvec3{}));

@@ -38,6 +38,9 @@ TEST_F(Options, SettingByNameRefusesWhatNeedsAVideoReset) {
     EXPECT_EQ(set_option_by_name("Shaders", 1), set_option_result::unknown_name);
     EXPECT_FALSE(option_on(opt::shaders));
 
+    set_option_by_name("height", -2'000'000'000);
+    EXPECT_GT(option_value(opt::height), 0);
+
     chat_changed = false;
     EXPECT_EQ(set_option_by_name("chatcache", 2), set_option_result::done);
     EXPECT_EQ(option_value(opt::chatcache), 2);

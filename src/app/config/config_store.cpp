@@ -6,6 +6,7 @@
 #include "base/options.h"
 #include "base/strings.h"
 #include "game/rules/game_rules.h"
+#include "game/rules/mod_rules.h"
 #include "game/rules/rule_table.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 namespace zv {
 
 namespace {
+
+constexpr std::string_view config_file = "default.cfg";
 
 // Those that no Setup row uses are only kept and written back.
 constexpr std::string_view setup_keys[] = {
@@ -40,56 +43,58 @@ void load_setup_values(ConfigStore& store) {
 }
 
 void load_rule_values(ConfigStore& store) {
+    rule_marks loaded;
     for (const game_rule& rule : remembered_rules()) {
         if (const auto value = store.get(rule.name)) {
             rules_set(rule.name, *value, edit_rules);
+            loaded.set(static_cast<std::size_t>(rule.id));
         }
     }
+    rules_keep_from_mod(edit_rules.mod, loaded);
 }
 
 } // namespace
 
-ConfigStore::ConfigStore(std::string path) : path_(std::move(path)) {
+ConfigStore::ConfigStore() {
     for (const std::string_view key : setup_keys) {
-        keys_.push_back({.key = key});
+        config_keys_.push_back({.key = key});
     }
     for (const game_rule& rule : remembered_rules()) {
-        keys_.push_back({.key = rule.name, .is_rule = true});
+        config_keys_.push_back({.key = rule.name, .is_rule = true});
     }
     load();
 }
 
-bool ConfigStore::load() {
-    const auto lines = read_lines(path_);
+void ConfigStore::load() {
+    const auto lines = read_lines(config_file);
     if (!lines) {
-        print_error("unable to open %s\n", path_.c_str());
-        return false;
+        print_error("unable to open default.cfg\n");
+        return;
     }
     for (const std::string& line : *lines) {
         if (const auto [key, value] = split_setting_line(line); !key.empty()) {
             set(key, value);
         }
     }
-    return true;
 }
 
 bool ConfigStore::save() const {
     std::string text = "#Automatically generated from Setup. Don't edit\r\n";
-    for (const config_key& row : keys_) {
+    for (const config_key& row : config_keys_) {
         if (!row.value.empty() && (!row.is_rule || option_on(opt::rememberrules))) {
             text += string_printf("%.*s \"%s\"\r\n", ZV_VIEW_ARGS(row.key), row.value.c_str());
         }
     }
-    if (!write_file_atomically(path_, text)) {
-        print_error("Unable to open %s\n", path_.c_str());
+    if (!write_file_atomically(config_file, text)) {
+        print_error("Unable to open default.cfg\n");
         return false;
     }
     return true;
 }
 
 config_key* ConfigStore::find(std::string_view key) {
-    const auto row = std::ranges::find(keys_, key, &config_key::key);
-    if (row == keys_.end()) {
+    const auto row = std::ranges::find(config_keys_, key, &config_key::key);
+    if (row == config_keys_.end()) {
         print_error("no such key %.*s\n", ZV_VIEW_ARGS(key));
         return nullptr;
     }

@@ -3,7 +3,6 @@
 #include "base/fixed_string.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +19,7 @@ struct config_key {
 class ConfigStore {
 public:
     // Reads the file; a missing one leaves every value empty.
-    explicit ConfigStore(std::string path = "default.cfg");
+    ConfigStore();
 
     // Writes every key that has a value. A failure is reported and leaves the old file whole.
     bool save() const;
@@ -31,14 +30,11 @@ public:
     // Nothing for such a key, or an empty value.
     std::optional<std::string_view> get(std::string_view key);
 
-    const std::vector<config_key>& config_keys() const { return keys_; }
-
 private:
-    bool load();
+    void load();
     config_key* find(std::string_view key);
 
-    std::string path_;
-    std::vector<config_key> keys_;
+    std::vector<config_key> config_keys_;
 };
 
 // Applies the stored Setup values and remembered rules. What the command line gave wins over them.

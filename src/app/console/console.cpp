@@ -12,6 +12,8 @@
 #include "net/game_server/senders.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 namespace zv {
@@ -84,8 +86,9 @@ bool run_command(const console_cmd& command, const command_line_parts& parts, co
         show_system_message("command is only available during multiplayer");
         return false;
     }
-    unique_file output;
-    if (!parts.output.empty() && !(output = console_open(parts.output))) {
+    const bool redirected = !parts.output.empty();
+    const unique_file output = redirected ? console_open(parts.output) : nullptr;
+    if (redirected && !output) {
         return false;
     }
     const command_context outer =
@@ -95,11 +98,20 @@ bool run_command(const console_cmd& command, const command_line_parts& parts, co
     return true;
 }
 
+// What the console does not know, or cannot do outside a match, the tab's server may. A password only ever
+// leaves through its own command.
+void run_or_pass_on(int channel, std::string_view line) {
+    const console_cmd* command = find_console_cmd(split_command_line(str_trim(line)).word);
+    if (!console_exec(line) && !(command && holds_secret(*command))) {
+        net_send_to_tab(channel, line);
+    }
+}
+
 } // namespace
 
-bool console_exec(std::string_view line, console_mode mode) {
-    const std::string bounded = local_from_utf16(to_fixed_utf16<line_buffer_units>(line));
-    line = str_trim(bounded);
+bool console_exec(std::string_view text, console_mode mode) {
+    const std::string kept = local_from_utf16(trim_utf16(to_fixed_utf16<line_buffer_units>(text)));
+    const std::string_view line = kept;
     command_line_parts parts = split_command_line(line);
     const console_cmd* command = find_console_cmd(parts.word);
     if (!command) {
@@ -174,15 +186,9 @@ void chat_send_input(int channel, std::string_view text) {
         return;
     }
     if (text.size() > 1 && text.front() == '/') {
-        // What the console does not know, the game server may.
-        const std::string_view line = text.substr(1);
-        if (find_console_cmd(split_command_line(str_trim(line)).word)) {
-            console_exec(line);
-        } else {
-            net_send_to_tab(channel, line);
-        }
+        run_or_pass_on(channel, text.substr(1));
     } else if (channel > 0 && chat_channels[channel].type == channel_type::whisper) {
-        net_send_to_tab(channel, string_printf("whisper %s %.*s", chat_channels[channel].name.c_str(),
+        net_send_to_tab(channel, string_printf("whisper %.*s %.*s", ZV_VIEW_ARGS(chat_channel_name(channel)),
                                                ZV_VIEW_ARGS(text)));
     } else {
         net_send_to_tab(channel, "SAY " + std::string(text));

@@ -8,7 +8,7 @@ namespace zv {
 enum class console_mode { trusted, restricted };
 
 // Runs one command line, without its slash. False when it is no command or was refused.
-bool console_exec(std::string_view line, console_mode mode = console_mode::trusted);
+bool console_exec(std::string_view text, console_mode mode = console_mode::trusted);
 
 // Runs every line of a file, echoing each.
 void console_exec_file(std::string_view path, console_mode mode = console_mode::trusted);

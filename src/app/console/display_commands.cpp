@@ -1,6 +1,5 @@
 #include "app/console/display_commands.h"
 
-#include "app/console/console.h"
 #include "app/window/video.h"
 #include "base/files.h"
 #include "base/fixed_string.h"
@@ -22,38 +21,46 @@ namespace zv {
 
 namespace {
 
+// An option that is on or off, and how the user is told which.
+struct option_switch {
+    opt option;
+    const char* on_text;
+    const char* off_text;
+};
+
 // A picture effect that needs render targets of its own, and so a video reset.
 struct screen_effect {
-    opt option;
-    const char* name;
+    option_switch state;
     const char* failure;
     bool awaits_reset = false;
 };
 
-screen_effect depth_of_field{opt::depthoffield, "Depth of field", "Failed to enable depth of field"};
-screen_effect anaglyph{opt::anaglyphic, "Anaglyphic rendering", "Failed to enable anaglyphic rendering"};
+screen_effect depth_of_field{
+    {opt::depthoffield, "Depth of field toggled on", "Depth of field toggled off"},
+    "Failed to enable depth of field",
+};
+screen_effect anaglyph{
+    {opt::anaglyphic, "Anaglyphic rendering toggled on", "Anaglyphic rendering toggled off"},
+    "Failed to enable anaglyphic rendering",
+};
 
 fixed_string<128> loaded_look;
 
-const char* on_or_off(opt option) {
-    return option_on(option) ? "on" : "off";
+void show(const option_switch& state) {
+    show_system_message(option_on(state.option) ? state.on_text : state.off_text);
 }
 
-void set_or_show(opt option, std::string_view value) {
+void set_or_show(const option_switch& state, std::string_view value) {
     if (value.empty()) {
-        show_system_message(tmp_sprintf("%s is %s", option_row(option).name, on_or_off(option)));
+        show(state);
     } else {
-        set_option(option, int_or_zero(value));
+        set_option(state.option, int_or_zero(value));
     }
 }
 
-void set_and_show(opt option, const char* name, std::string_view value) {
-    set_option(option, int_or_zero(value));
-    show_system_message(tmp_sprintf("%s toggled %s.", name, on_or_off(option)));
-}
-
-void report_effect(const screen_effect& effect) {
-    show_system_message(tmp_sprintf("%s toggled %s", effect.name, on_or_off(effect.option)));
+void set_and_show(const option_switch& state, std::string_view value) {
+    set_option(state.option, int_or_zero(value));
+    show(state);
 }
 
 void switch_effect(screen_effect& effect, std::string_view value) {
@@ -65,12 +72,13 @@ void switch_effect(screen_effect& effect, std::string_view value) {
         show_system_message(effect.failure);
         return;
     }
-    set_option(effect.option, 0);
+    // Off until the reset has made its render targets.
+    set_option(effect.state.option, 0);
     effect.awaits_reset = int_or_zero(value) != 0;
     if (effect.awaits_reset) {
         request_video_reset();
     } else {
-        report_effect(effect);
+        show(effect.state);
     }
 }
 
@@ -102,27 +110,27 @@ void cmd_option(std::string_view text) {
 }
 
 void cmd_altimeter(std::string_view value) {
-    set_or_show(opt::altimeter, value);
+    set_or_show({opt::altimeter, "altimeter is on", "altimeter is off"}, value);
 }
 
 void cmd_speedometer(std::string_view value) {
-    set_or_show(opt::speedometer, value);
+    set_or_show({opt::speedometer, "speedometer is on", "speedometer is off"}, value);
 }
 
 void cmd_benchmark(std::string_view value) {
-    set_or_show(opt::benchmark, value);
+    set_or_show({opt::benchmark, "benchmark is on", "benchmark is off"}, value);
 }
 
 void cmd_smooth_camera(std::string_view value) {
-    set_or_show(opt::smoothcam, value);
+    set_or_show({opt::smoothcam, "smoothcam is on", "smoothcam is off"}, value);
 }
 
 void cmd_smart_camera(std::string_view value) {
-    set_and_show(opt::smartcam, "smart camera", value);
+    set_and_show({opt::smartcam, "smart camera toggled on.", "smart camera toggled off."}, value);
 }
 
 void cmd_joint_sound(std::string_view value) {
-    set_and_show(opt::jointsound, "joint over sound", value);
+    set_and_show({opt::jointsound, "joint over sound toggled on.", "joint over sound toggled off."}, value);
 }
 
 void cmd_depth_of_field(std::string_view value) {
@@ -136,7 +144,7 @@ void cmd_anaglyphic(std::string_view value) {
 void enable_awaited_effects() {
     for (const screen_effect* effect : {&depth_of_field, &anaglyph}) {
         if (effect->awaits_reset) {
-            set_option(effect->option, 1);
+            set_option(effect->state.option, 1);
         }
     }
 }
@@ -146,8 +154,8 @@ void report_awaited_effects() {
         if (!std::exchange(effect->awaits_reset, false)) {
             continue;
         }
-        if (option_on(effect->option)) {
-            report_effect(*effect);
+        if (option_on(effect->state.option)) {
+            show(effect->state);
         } else {
             show_system_message(effect->failure);
         }
@@ -170,22 +178,20 @@ void cmd_world_shader(std::string_view text) {
     }
     values = get_shader(id).value_or(vec3{});
     const double fourth = world_shader_has_alpha(id) ? 1 : 0;
-    console_print(string_printf("%.2f %.2f %.2f %.2f", values.x, values.y, values.z, fourth));
+    show_system_message(string_printf("%.2f %.2f %.2f %.2f", values.x, values.y, values.z, fourth));
 }
 
 void cmd_load_world_shader(std::string_view name) {
-    const std::string path = world_look_path(name);
-    if (load_world_shader(path)) {
+    if (load_world_shader(world_look_path(name))) {
         loaded_look = name;
     } else {
-        show_system_message("unable to load " + path);
+        show_system_message(string_printf("unable to load data/shader/%.*s", ZV_VIEW_ARGS(name)));
     }
 }
 
 void cmd_export_world_shader(std::string_view name) {
-    const std::string path = world_look_path(name);
-    if (!export_world_shader(path)) {
-        show_system_message("unable to export to " + path);
+    if (!export_world_shader(world_look_path(name))) {
+        show_system_message(string_printf("unable to export to data/shader/%.*s", ZV_VIEW_ARGS(name)));
     }
 }
 
@@ -194,8 +200,10 @@ std::string_view loaded_world_shader_name() {
 }
 
 void cmd_povshot(std::string_view name) {
-    const std::string path = "raytrace/" + std::string(name);
-    show_system_message((pov_write_scene(path) ? "saved file to " : "unable to create file ") + path);
+    const std::string file(name);
+    const bool saved = pov_write_scene("raytrace/" + file);
+    show_system_message(string_printf(
+        saved ? "saved file to raytrace/%s" : "unable to create file raytrace/%s", file.c_str()));
 }
 
 void cmd_ffmpeg(std::string_view text) {

@@ -39,14 +39,14 @@ void ask_server_to_set(std::string_view name, std::string_view value) {
                     string_printf("set %.*s %.*s", ZV_VIEW_ARGS(name), ZV_VIEW_ARGS(value)));
 }
 
-void export_as_mod(bool (*write)(const std::string&), const std::string& path, const std::string& what) {
-    show_system_message(write(path) ? what + " exported to " + path : "unable to export to " + path);
+void export_as_mod(bool (*write)(const std::string&), const std::string& path, const char* success) {
+    show_system_message((write(path) ? success : "unable to export to ") + path);
 }
 
 // One line with a value of each of a fighter's joints.
 template <typename Value>
 void print_joint_values(const char* title, int slot, Value joint_template::*value) {
-    std::string line = string_printf("RPG %s %i;", title, slot);
+    std::string line = string_printf("%s %i;", title, slot);
     for (const joint_template& joint : active_mod_world.fighters[slot].joints) {
         line += string_printf(" %0.0f", static_cast<double>(joint.*value));
     }
@@ -115,11 +115,11 @@ void cmd_remove_hooks(std::string_view name) {
 }
 
 void cmd_export_world(std::string_view path) {
-    export_as_mod(write_world_file, std::string(path), "World information");
+    export_as_mod(write_world_file, std::string(path), "World information exported to ");
 }
 
 void cmd_export_rules(std::string_view path) {
-    export_as_mod(write_rules_file, std::string(path), "Game rules");
+    export_as_mod(write_rules_file, std::string(path), "Game rules exported to ");
 }
 
 void cmd_zoom_player(std::string_view number) {
@@ -140,9 +140,9 @@ void cmd_print_rpg(std::string_view number) {
         console_print("Player ID out of bounds");
         return;
     }
-    print_joint_values("Strength", slot, &joint_template::strength);
-    print_joint_values("Speed", slot, &joint_template::velocity);
-    print_joint_values("Dismember Threshold", slot, &joint_template::dm_threshold);
+    print_joint_values("RPG Strength", slot, &joint_template::strength);
+    print_joint_values("RPG Speed", slot, &joint_template::velocity);
+    print_joint_values("RPG Dismember Threshold", slot, &joint_template::dm_threshold);
 }
 
 void cmd_centerprint(std::string_view text) {

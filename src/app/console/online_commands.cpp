@@ -100,7 +100,10 @@ void cmd_list() {
         }
     }
     console_print(string_printf("# concurrent users : %lli", users));
-    chat_set_visible_lines(std::max(rooms, default_chat_rows));
+    // No rows at all would hide the chat.
+    if (rooms > 0) {
+        chat_set_visible_lines(rooms);
+    }
 }
 
 void cmd_refresh() {
@@ -123,7 +126,8 @@ void cmd_search(std::string_view pattern) {
         }
     }
     if (found > 0) {
-        chat_set_visible_lines(found + 2);
+        constexpr int rows_of_context = 2;
+        chat_set_visible_lines(found + rows_of_context);
     }
 }
 

@@ -23,8 +23,6 @@
 #include "scene/hud/hud.h"
 #include "scene/world/readouts.h"
 
-#include <algorithm>
-
 namespace zv {
 
 namespace {
@@ -57,10 +55,6 @@ void start_local_match() {
     for (int opponent = 1; opponent < world.num_players; ++opponent) {
         player_set_all_joints(opponent, motor_state::hold);
     }
-}
-
-void play_selection_sound() {
-    play_sound({.channel = channel_cues, .what = sample::select_player});
 }
 
 // Whether another step of a batch still fits into the turn.

@@ -29,14 +29,16 @@ std::vector<int> listed(const player_slots& slots) {
     return found;
 }
 
-// What `describe` says of each winner, leaving out the empty texts.
+void append_item(std::string& line, std::string_view separator, std::string_view item) {
+    line.append(line.empty() ? "" : separator).append(item);
+}
+
+// What `describe` says of each winner.
 template <typename Describe>
 std::string join_winners(std::string_view separator, Describe describe) {
     std::string line;
     for (const int winner : listed(world.winners)) {
-        if (const std::string text = describe(winner); !text.empty()) {
-            line += line.empty() ? text : std::string(separator) + text;
-        }
+        append_item(line, separator, describe(winner));
     }
     return line;
 }
@@ -55,13 +57,15 @@ void report_benchmark() {
     }
 }
 
+// Qi counts the games played, so the loser may earn a belt too.
 std::string upgrade_line() {
-    return join_winners(",", [](int winner) {
-        const int qi = bout_list[winner].qi;
-        return qi_to_next_belt(qi) == 1
-                   ? string_printf("%s - %s BELT", players[winner].name.c_str(), belt_name_for_qi(qi + 1))
-                   : std::string();
-    });
+    std::string line;
+    for (const player& who : fighters()) {
+        if (const int qi = bout_list[who.slot].qi; qi_to_next_belt(qi) == 1) {
+            append_item(line, ",", string_printf("%s - %s BELT", who.name.c_str(), belt_name_for_qi(qi + 1)));
+        }
+    }
+    return line;
 }
 
 std::string money_line() {

@@ -80,7 +80,14 @@ void stop_steering_camera(SDLKey key) {
     }
 }
 
-bool key_pressed(const SDL_keysym& key, bool repeated) {
+bool key_pressed(const SDL_keysym& key) {
+    const bool repeated = held_keys[key.sym].has_value();
+    if (!repeated) {
+        held_keys[key.sym] = held_key{get_current_screen_state(), key};
+    }
+    if (text_focus_active()) {
+        return false;
+    }
     if (in_game_view()) {
         scroll_chat(key.sym);
     }
@@ -125,10 +132,15 @@ bool run_global_key(const SDL_keysym& key) {
     }
 }
 
-bool key_released(SDL_keysym key, const held_key& held) {
+bool key_released(SDL_keysym key) {
+    const std::optional<held_key> held = std::exchange(held_keys[key.sym], std::nullopt);
+    stop_steering_camera(key.sym);
+    if (text_focus_active() || !held || held->screen != get_current_screen_state()) {
+        return false;
+    }
     // A quick hand lets go of the modifier first, and a release carries no character.
-    key.mod = static_cast<SDLMod>(key.mod | held.press.mod);
-    key.unicode = held.press.unicode;
+    key.mod = static_cast<SDLMod>(key.mod | held->press.mod);
+    key.unicode = held->press.unicode;
     if (run_global_key(key) || !on_game_screen()) {
         return false;
     }
@@ -145,18 +157,7 @@ bool key_event(const SDL_keysym& key, bool pressed) {
     if (option_on(opt::exhibition)) {
         set_gameover_deadline();
     }
-    std::optional<held_key>& slot = held_keys[key.sym];
-    const std::optional<held_key> held = slot;
-    slot = pressed ? std::optional(held.value_or(held_key{get_current_screen_state(), key})) : std::nullopt;
-    if (!pressed) {
-        stop_steering_camera(key.sym);
-    }
-    if (text_focus_active()) {
-        return false;
-    }
-    const bool used = pressed
-                          ? key_pressed(key, held.has_value())
-                          : held && held->screen == get_current_screen_state() && key_released(key, *held);
+    const bool used = pressed ? key_pressed(key) : key_released(key);
     camera_keys_follow_shift((key.mod & KMOD_SHIFT) != 0);
     return used;
 }

@@ -20,13 +20,23 @@ namespace {
 
 pick_target last_pick = pick_target::nothing;
 
+// A joint or a body of a fighter, or nothing.
+struct picked_part {
+    int player = no_player;
+    int joint = no_joint;
+    int body = no_body;
+};
+
 // The nearest of the geoms that were held against the picking ray.
 class nearest_hit {
 public:
     void offer(dGeomID geom) {
         const std::optional<double> distance_sq = pick_ray_dist2(geom);
-        if (distance_sq && *distance_sq > 0 && (!info_ || *distance_sq < distance_sq_)) {
-            info_ = &info_of(geom);
+        if (distance_sq && *distance_sq > 0 && (!found() || *distance_sq < distance_sq_)) {
+            const geom_info& info = info_of(geom);
+            part_ = {.player = info.player,
+                     .joint = info.kind == geom_kind::joint ? info.joint : no_joint,
+                     .body = info.kind == geom_kind::body ? info.body : no_body};
             distance_sq_ = *distance_sq;
         }
     }
@@ -37,13 +47,11 @@ public:
         }
     }
 
-    bool found() const { return info_ != nullptr; }
-    int player() const { return info_->player; }
-    int joint() const { return found() && info_->kind == geom_kind::joint ? info_->joint : no_joint; }
-    int body() const { return found() && info_->kind == geom_kind::body ? info_->body : no_body; }
+    bool found() const { return part_.player != no_player; }
+    picked_part part() const { return part_; }
 
 private:
-    const geom_info* info_ = nullptr;
+    picked_part part_;
     double distance_sq_ = 0;
 };
 
@@ -71,7 +79,7 @@ void offer_hands(nearest_hit& hit, const player& who) {
 }
 
 // Joints go before bodies, which they are half sunk into; only a hand can cover its wrist.
-nearest_hit find_clicked_part() {
+picked_part find_clicked_part() {
     nearest_hit hit;
     for (const player& who : fighters()) {
         if (!is_clickable(who)) {
@@ -84,58 +92,67 @@ nearest_hit find_clicked_part() {
             hit.offer(who.body_geoms);
         }
     }
-    return hit;
+    return hit.part();
 }
 
-void select_part(const nearest_hit& hit) {
-    game.selected_joint = hit.joint();
-    game.selected_body = hit.body();
-    if (hit.joint() != no_joint) {
+void select_part(const picked_part& part) {
+    game.selected_joint = part.joint;
+    game.selected_body = part.body;
+    if (part.joint != no_joint) {
         last_pick = pick_target::joint;
-    } else if (is_hand(hit.body()) && may_grip()) {
+    } else if (is_hand(part.body) && may_grip()) {
         last_pick = pick_target::hand;
     }
 }
 
-void click_fighter(const nearest_hit& hit, bool shift_held) {
-    const int slot = hit.player();
-    const bool newly_selected = slot != game.selected_player;
-    select_part(hit);
-    if (newly_selected) {
-        // The hook may start another match, with fewer players.
-        on_script.player_selected(slot);
-        if (slot == player_pick_disabled || slot >= world.num_players) {
-            game.selected_joint = no_joint;
-            game.selected_body = no_body;
-            return;
-        }
-        set_selected_player(slot);
-    } else if (last_pick == pick_target::hand && can_change_player()) {
-        player_toggle_grip(slot, game.selected_body);
+void leave_chat_bar() {
+    if (in_game_view()) {
+        on_gui.hide_chat_field();
+        return_to_game_view();
     }
-    drag_joint_by_mouse_mode(shift_held);
+}
+
+void click_other_fighter(const picked_part& part, bool shift_held) {
+    on_script.player_selected(part.player);
+    // The hook may have started another match, with fewer players.
+    if (part.player != player_pick_disabled && part.player < world.num_players) {
+        set_selected_player(part.player);
+        select_part(part);
+        drag_joint_by_mouse_mode(shift_held);
+    }
+}
+
+void click_selected_fighter(const picked_part& part, bool shift_held) {
+    const bool same_joint = part.joint == game.selected_joint;
+    select_part(part);
+    if (last_pick == pick_target::hand && can_change_player()) {
+        player_toggle_grip(part.player, part.body);
+    } else if (same_joint) {
+        drag_joint_by_mouse_mode(shift_held);
+    }
 }
 
 void click(bool shift_held) {
     if (const player* own = get_player(game.own_slot); is_multiplayer() && own && own->turn_sent) {
         return;
     }
-    const nearest_hit hit = find_clicked_part();
-    if (!hit.found()) {
+    const picked_part part = find_clicked_part();
+    if (part.player == no_player) {
         if (!is_multiplayer() && option_on(opt::backgroundclick)) {
             game.selected_player = no_player;
             game.selected_joint = no_joint;
         }
         return;
     }
-    on_gui.hide_chat_field();
-    return_to_game_view();
+    leave_chat_bar();
     if (spectating()) {
-        ghost_cycle(hit.player());
+        ghost_cycle(part.player);
     } else if (is_replaying()) {
-        select_player_quiet(hit.player());
+        select_player_quiet(part.player);
+    } else if (part.player == game.selected_player) {
+        click_selected_fighter(part, shift_held);
     } else {
-        click_fighter(hit, shift_held);
+        click_other_fighter(part, shift_held);
     }
 }
 
@@ -148,14 +165,7 @@ void hover() {
     nearest_hit hit;
     hit.offer(who->joint_geoms);
     offer_hands(hit, *who);
-    select_part(hit);
-}
-
-void leave_chat_bar() {
-    if (in_game_view()) {
-        on_gui.hide_chat_field();
-        return_to_game_view();
-    }
+    select_part(hit.part());
 }
 
 void announce_selection(int previous_joint, int previous_body) {

@@ -100,6 +100,10 @@ void play_sound(const sound_request& sound) {
     }
 }
 
+void play_selection_sound() {
+    play_sound({.channel = channel_cues, .what = sample::select_player});
+}
+
 void log_sound(int frame, const sound_request& sound) {
     if (!is_index_of(frame, sound_log)) {
         return;

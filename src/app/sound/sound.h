@@ -18,11 +18,11 @@ int get_master_volume();
 int stored_master_volume();
 
 // The mixer channels, by what plays on them. Hits and voices have one channel per player.
-constexpr int channel_hits = 0;
-constexpr int channel_voices = 2;
-constexpr int channel_head = 4;
-constexpr int channel_cues = 6;
-constexpr int channel_alerts = 7;
+inline constexpr int channel_hits = 0;
+inline constexpr int channel_voices = 2;
+inline constexpr int channel_head = 4;
+inline constexpr int channel_cues = 6;
+inline constexpr int channel_alerts = 7;
 
 struct sound_request {
     int channel;
@@ -35,6 +35,9 @@ struct sound_request {
 };
 
 void play_sound(const sound_request& sound);
+
+// The click for a player who was selected, or whose turn has reached the server.
+void play_selection_sound();
 
 // The sounds of a match by frame, two at most in each, so that its playback sounds the same.
 void log_sound(int frame, const sound_request& sound);

@@ -2,33 +2,32 @@
 
 #include "base/format.h"
 #include "base/options.h"
+#include "base/window_limits.h"
 #include "render/shaded/renderer.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include <algorithm>
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 namespace zv {
 
 namespace {
 
-// The chat cache that copies from the screen needs them.
+// The chat cache that copies from the screen needs an alpha channel.
 constexpr int alpha_bits = 8;
 constexpr int depth_bits = 16;
 // SDL keeps the context across modes, so the stencil that shaders need is asked for from the start.
 constexpr int stencil_bits = 8;
 constexpr int antialiasing_samples = 4;
 constexpr int desktop_bits_per_pixel = 0;
-constexpr int smallest_side = 120;
-constexpr int largest_side = 4096;
 constexpr int rescued_window_corner = 100;
 
 // The windowed size while the options do not hold it: in fullscreen, and between a request and its reset.
 std::optional<video_size> wanted_size;
-bool reset_requested = false;
+// The window is to be rebuilt at the end of the frame, in or out of fullscreen.
+bool fullscreen_pending = false;
 
 std::vector<video_size> fullscreen_modes() {
     std::vector<video_size> sizes;
@@ -86,14 +85,13 @@ video_size choose_fullscreen_mode(std::span<const video_size> modes, video_size 
 
 bool set_video_mode() {
     const video_size asked = windowed_size();
-    const video_size window = {std::clamp(asked.width, smallest_side, largest_side),
-                               std::clamp(asked.height, smallest_side, largest_side)};
+    const video_size window = {limit_window_side(asked.width), limit_window_side(asked.height)};
     const bool fullscreen = option_on(opt::fullscreen);
     const video_size size = fullscreen ? choose_fullscreen_mode(fullscreen_modes(), window) : window;
     if (!open_window(size)) {
         return false;
     }
-    reset_requested = false;
+    fullscreen_pending = false;
     wanted_size = fullscreen ? std::optional(window) : std::nullopt;
     set_option(opt::width, size.width);
     set_option(opt::height, size.height);
@@ -107,7 +105,7 @@ bool set_video_mode() {
 }
 
 void request_video_reset() {
-    reset_requested = true;
+    fullscreen_pending = true;
 }
 
 void request_video_size(video_size size) {
@@ -123,7 +121,8 @@ void toggle_fullscreen() {
 bool video_reset_requested() {
     // The console and scripts may write the size options directly.
     const SDL_Surface* screen = SDL_GetVideoSurface();
-    return reset_requested || screen->w != option_value(opt::width) || screen->h != option_value(opt::height);
+    return fullscreen_pending || screen->w != option_value(opt::width) ||
+           screen->h != option_value(opt::height);
 }
 
 video_size windowed_size() {

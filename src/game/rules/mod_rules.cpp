@@ -1,6 +1,7 @@
 #include "game/rules/mod_rules.h"
 
 #include <optional>
+#include <utility>
 
 namespace zv {
 namespace {
@@ -13,6 +14,13 @@ struct adoption {
 };
 
 std::optional<adoption> adopted;
+
+struct kept_rules {
+    path_string mod;
+    rule_marks marks;
+};
+
+kept_rules kept_from_next_mod;
 
 // The marked rules that hold a value. A mod never chooses the mod.
 template <typename Action>
@@ -40,7 +48,16 @@ void rules_adopt_mod(game_rules& rules) {
     }
     rules_drop_mod(rules);
     adopted = adoption{rules, pending_rules, pending_rule_marks};
-    for_each_marked(pending_rule_marks, [&](const game_rule& rule) { rule.copy(pending_rules, rules); });
+    const kept_rules kept = std::exchange(kept_from_next_mod, {});
+    const rule_marks untouched = kept.mod == rules.mod ? kept.marks : rule_marks();
+    for_each_marked(pending_rule_marks & ~untouched,
+                    [&](const game_rule& rule) { rule.copy(pending_rules, rules); });
+    // What these were before the mod is no longer known, so leaving it brings back their defaults.
+    for_each_marked(untouched, [](const game_rule& rule) { rule.copy(game_rules{}, adopted->before); });
+}
+
+void rules_keep_from_mod(std::string_view mod, const rule_marks& marks) {
+    kept_from_next_mod = {mod, marks};
 }
 
 void rules_drop_mod(game_rules& rules) {

@@ -15,6 +15,10 @@ inline rule_marks rule_locks;
 // what this one sets is taken. Loading the same mod again leaves the user's later changes alone.
 void rules_adopt_mod(game_rules& rules);
 
+// Rules from an earlier run hold the user's changes to their mod: if that mod is the next to be adopted,
+// it leaves the marked ones as they are.
+void rules_keep_from_mod(std::string_view mod, const rule_marks& marks);
+
 // Takes back what the last adopted mod set, unless the user has changed it since.
 void rules_drop_mod(game_rules& rules);
 

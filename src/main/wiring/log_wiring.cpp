@@ -9,9 +9,10 @@
 #include "script/hooks.h"
 
 namespace zv {
+
 namespace {
 
-std::optional<int> open_tab(std::string_view title) {
+std::optional<int> chat_open_tab(std::string_view title) {
     const int tab = gui_root ? gui_root->openChatTab(title) : -1;
     return tab >= 0 ? std::optional(tab) : std::nullopt;
 }
@@ -24,7 +25,7 @@ void wire_log() {
         return static_cast<int>(text_width_w(font_small, text));
     };
     on_log.font_scale = [] { return font_get_scale(font_small); };
-    on_log.tab_wanted = open_tab;
+    on_log.tab_wanted = chat_open_tab;
     on_log.tab_restored = to_gui<&GuiRoot::restoreChatTab>;
     on_log.tab_closed = to_gui<&GuiRoot::closeChatTab>;
     on_log.tab_has_news = to_gui<&GuiRoot::markChatTab>;

@@ -19,6 +19,7 @@
 #include "script/hooks.h"
 
 namespace zv {
+
 namespace {
 
 customs_source looks_for(match_kind kind) {

@@ -10,6 +10,7 @@
 #include "script/hooks.h"
 
 namespace zv {
+
 namespace {
 
 constexpr banner_style server_banner{.color = color_text, .seconds = 10};
@@ -20,10 +21,7 @@ void wire_net() {
     on_net = {
         .server_connected = reset_for_network_game,
         .match_announced = clear_floor_stains,
-        .player_ready =
-            [] {
-                play_sound({channel_cues, sample::select_player});
-            },
+        .player_ready = play_selection_sound,
         .command_received = [](std::string_view line) { console_exec(line, console_mode::restricted); },
         .banner_received = [](std::string_view text) { hud_show_banner({text}, server_banner); },
         .announcement_received = announce_to_scripts,

@@ -9,19 +9,29 @@
 #include "script/hooks.h"
 
 namespace zv {
+
 namespace {
+
+auto drawer_of(screen_backdrop backdrop) -> void (*)() {
+    switch (backdrop) {
+    case screen_backdrop::title:
+        return draw_title_screen;
+    case screen_backdrop::about:
+        return draw_about_screen;
+    case screen_backdrop::none:
+        break;
+    }
+    return nullptr;
+}
 
 screen_facts describe_current_screen() {
     const screen_state state = get_current_screen_state();
-    const screen_backdrop backdrop = current_screen_backdrop();
     return {
         .runs_game = screen_runs_game(),
         .is_game_view = state == screen_state::game,
         .is_chat_bar = state == screen_state::chat_bar,
         .is_room_browser = state == screen_state::multiplayer,
-        .draw_2d = backdrop == screen_backdrop::title   ? draw_title_screen
-                   : backdrop == screen_backdrop::about ? draw_about_screen
-                                                        : nullptr,
+        .draw_2d = drawer_of(current_screen_backdrop()),
     };
 }
 

@@ -55,9 +55,9 @@ void pov_toggle_animation() {
         pov_close_animation();
         show_system_message(tmp_sprintf("Wrote %i animation frames", pov_frame_count));
     } else if (pov_open_animation()) {
-        show_system_message(tmp_sprintf("Saving frames to %s. Hit ctrl-F7 to stop.", animation_path));
+        show_system_message("Saving frames to raytrace/animation.pov. Hit ctrl-F7 to stop.");
     } else {
-        show_system_message(tmp_sprintf("Unable to open %s", animation_path));
+        show_system_message("Unable to open raytrace/animation.pov");
     }
 }
 
