@@ -2,9 +2,10 @@
 
 extern "C" {
 
-// Xlib keeps its locale tables for the life of the process.
+// Xlib keeps its locale tables for the life of the process, and the software GL driver loses a few bytes
+// with each long display list.
 const char* __lsan_default_suppressions() {
-    return "leak:libX11.so\n";
+    return "leak:libX11.so\nleak:swrast_dri.so\n";
 }
 
 // The leak check guesses where the thread-local storage of a loaded driver lies, and now and then crashes on
