@@ -3,7 +3,7 @@
 #include "app/config/config_store.h"
 #include "app/console/game_commands.h"
 #include "app/flow/replay_browser.h"
-#include "game/bouts/bout_list.h"
+#include "game/state/server_result.h"
 #include "scene/hud/banner.h"
 #include "support/app_fixture.h"
 
@@ -64,15 +64,15 @@ TEST_F(GameFlow, TheBannerTellsTheResult) {
         world.result_code = result.code;
         world.winners = result.winners;
         world.server_word = result.extra;
-        bout_list[1].qi = result.qi;
-        bout_list[1].title = result.streak;
+        server_result.fighters[1].bout.qi = result.qi;
+        server_result.fighters[1].bout.title = result.streak;
         game_end_zoom();
         EXPECT_EQ((std::array{hud_banner_line(0), hud_banner_line(1), hud_banner_line(2)}), result.lines);
     }
 
     world.server_word = result_extra_belt_upgrade;
-    bout_list[0].qi = 49;
-    bout_list[1].qi = 19;
+    server_result.fighters[0].bout.qi = 49;
+    server_result.fighters[1].bout.qi = 19;
     game_end_zoom();
     EXPECT_EQ(hud_banner_line(1), "zorv - Orange BELT,uke - Yellow BELT")
         << "the loser has played a game too";

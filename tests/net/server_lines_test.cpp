@@ -144,6 +144,11 @@ TEST_F(ServerLines, TheResultTakesEffectAtItsFrame) {
     }
 }
 
+TEST_F(ServerLines, TheResultKeepsItsFightersWhenTheQueueMovesOn) {
+    hear("WIN 5; 0 1 0 700 20 0 0 0 0\n" + bout_lines({"bob", "cy", "ann"}));
+    EXPECT_EQ(server_result.fighters[1].bout.name, "bob");
+}
+
 TEST_F(ServerLines, TheMatchStartsOverWhenAFighterLeavesAnEmptyQueue) {
     hear("WORLD 0;\nGAME 10;0 0\nJOINT 0;\nJOINT 1;\n");
     step(20);

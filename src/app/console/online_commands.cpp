@@ -133,6 +133,9 @@ void cmd_search(std::string_view pattern) {
 
 void cmd_download(std::string_view name) {
     show_system_message("downloading customs for " + std::string(name));
+    if (!host_url(host_setting::content_host)) {
+        show_system_message(missing_host_message(host_setting::content_host));
+    }
     download_enqueue(split_clan_name_lower(name).name);
 }
 

@@ -6,7 +6,7 @@
 #include "base/message_log.h"
 #include "base/options.h"
 #include "game/bouts/belts.h"
-#include "game/bouts/bout_list.h"
+#include "game/state/server_result.h"
 #include "game/state/world_state.h"
 #include "platform/clock.h"
 #include "scene/hud/banner.h"
@@ -27,6 +27,10 @@ std::vector<int> listed(const player_slots& slots) {
     std::vector<int> found;
     std::ranges::copy_if(slots, std::back_inserter(found), [](int slot) { return slot != no_player; });
     return found;
+}
+
+const bout_player& bout_of(int fighter) {
+    return server_result.fighters[fighter].bout;
 }
 
 void append_item(std::string& line, std::string_view separator, std::string_view item) {
@@ -61,7 +65,7 @@ void report_benchmark() {
 std::string upgrade_line() {
     std::string line;
     for (const player& who : fighters()) {
-        if (const int qi = bout_list[who.slot].qi; qi_to_next_belt(qi) == 1) {
+        if (const int qi = bout_of(who.slot).qi; qi_to_next_belt(qi) == 1) {
             append_item(line, ",", string_printf("%s - %s BELT", who.name.c_str(), belt_name_for_qi(qi + 1)));
         }
     }
@@ -73,7 +77,7 @@ std::string money_line() {
     if (!is_multiplayer() || winners.size() != 1 || world.server_word == result_extra_too_few_turns) {
         return {};
     }
-    const int qi = std::min(bout_list[winners.front()].qi, std::numeric_limits<int>::max() - 1);
+    const int qi = std::min(bout_of(winners.front()).qi, std::numeric_limits<int>::max() - 1);
     const int missing = qi_to_next_belt(qi);
     return string_printf("+%i ZC, %i games to %s Belt", players[winners.front()].customs.win_money, missing,
                          belt_name_for_qi(qi + missing + 1));
@@ -91,12 +95,12 @@ std::string headline() {
 
 // A player's stars count the matches won in a row against a queue.
 std::string streak_line() {
-    const auto on_a_streak = [](int winner) { return bout_list[winner].title >= shortest_streak; };
+    const auto on_a_streak = [](int winner) { return bout_of(winner).title >= shortest_streak; };
     if (!is_multiplayer() || game.num_bouts <= world.num_players ||
         std::ranges::none_of(listed(world.winners), on_a_streak)) {
         return {};
     }
-    return "STREAK " + join_winners(", ", [](int winner) { return std::to_string(bout_list[winner].title); });
+    return "STREAK " + join_winners(", ", [](int winner) { return std::to_string(bout_of(winner).title); });
 }
 
 bool show_upgrade() {

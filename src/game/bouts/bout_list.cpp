@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <limits>
 #include <optional>
 
 namespace zv {
@@ -81,8 +80,6 @@ bout_player parse_bout_line(std::string_view text) {
     bout_player read;
     text_reader(text).scan(read.id, read.qi, read.rank, read.title, read.fifth_number, read.flags, read.name,
                            read.last_number);
-    // The result banner adds to it.
-    read.qi = std::min(read.qi, std::numeric_limits<int>::max() / 2);
     read.glyph = player_flag_glyph(read.flags);
     return read;
 }

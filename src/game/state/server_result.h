@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/vector.h"
+#include "game/bouts/bout_list.h"
 #include "game/state/world_state.h"
 
 #include <array>
@@ -15,6 +16,8 @@ struct fighter_result {
     bool disqualified = false;
     int dq_frame = 0;
     dvec3 dq_pos;
+    // As it stood when the result came: the queue moves on before the match has played to its end.
+    bout_player bout;
 };
 
 struct match_result {

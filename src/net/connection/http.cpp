@@ -1,6 +1,7 @@
 #include "net/connection/http.h"
 
 #include "base/files.h"
+#include "base/format.h"
 #include "base/strings.h"
 
 #include <curl/curl.h>
@@ -101,7 +102,9 @@ private:
 } // namespace
 
 void http_start() {
-    curl_global_init(CURL_GLOBAL_ALL);
+    if (curl_global_init(CURL_GLOBAL_ALL) != CURLE_OK) {
+        print_error("failed to initialize curl\n");
+    }
 }
 
 void http_stop() {

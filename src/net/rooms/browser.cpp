@@ -33,7 +33,8 @@ void browser_start_thread() {
 void browser_create_thread() {
     browser_destroy_thread();
     server_list = std::make_unique<ServerList>();
-    browser_thread = std::make_unique<worker_thread>(worker_thread::job{.start = browser_thread_fetch});
+    browser_thread = std::make_unique<worker_thread>(worker_thread::job{
+        .start = browser_thread_fetch, .condition = [] { return server_list->is_fetching(); }});
 }
 
 void browser_destroy_thread() {

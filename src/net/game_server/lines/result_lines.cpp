@@ -83,6 +83,7 @@ void set_result_from_win(int frame, const verdict& said) {
     take_totals(said.injuries, said.scores);
     for (const player& who : fighters()) {
         server_result.fighters[who.slot].dq_pos = checked_position(said.positions[who.slot]);
+        server_result.fighters[who.slot].bout = bout_list[who.slot];
     }
     server_result.code = static_cast<match_result_code>(said.code);
     server_result.winners = slots_of(said.winners);
