@@ -228,11 +228,15 @@ std::optional<int> chat_open_channel(int id, std::string_view name) {
 }
 
 void chat_close_tab(int channel) {
-    if (is_channel(channel)) {
-        chat_channels[channel].id = free_channel_id;
-        chat_channels[channel].type = channel_type::free;
-        on_log.tab_closed(channel);
+    if (!is_channel(channel)) {
+        return;
     }
+    chat_channels[channel].id = free_channel_id;
+    chat_channels[channel].type = channel_type::free;
+    if (channel == current_chat_channel) {
+        chat_set_current(0);
+    }
+    on_log.tab_closed(channel);
 }
 
 void chat_set_tab_title(int channel, std::string_view title) {

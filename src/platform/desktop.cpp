@@ -39,7 +39,7 @@ std::optional<std::string> environment(const char* name) {
 }
 
 std::optional<std::string> xdg_data_folder() {
-    if (const auto folder = environment("XDG_DATA_HOME"); folder && folder->starts_with('/')) {
+    if (auto folder = environment("XDG_DATA_HOME"); folder && folder->starts_with('/')) {
         return folder;
     }
     if (const auto home = environment("HOME")) {

@@ -57,6 +57,7 @@ int launch(std::vector<std::string> arguments, supervision how) {
         return EINVAL;
     }
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }

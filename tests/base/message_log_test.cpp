@@ -122,8 +122,9 @@ TEST_F(MessageLog, AChannelOpensOnceAndOnlyInAFreeTab) {
     chat_print_current(u"again", msg_type::whisper);
     EXPECT_THAT(lines(3), ElementsAre("hello", "again"));
     chat_set_channel_type(3, channel_type::whisper);
+    EXPECT_EQ(chat_channel_type(), channel_type::whisper);
     chat_close_tab(3);
-    EXPECT_EQ(chat_channel_type(), channel_type::free);
+    EXPECT_EQ(chat_get_current(), 0) << "the user was left on a tab that is gone";
     EXPECT_EQ(chat_find_channel(77), std::nullopt);
 }
 

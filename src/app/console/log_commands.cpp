@@ -3,7 +3,6 @@
 #include "app/console/command_table.h"
 #include "app/console/console.h"
 #include "app/console/history.h"
-#include "base/events.h"
 #include "base/format.h"
 #include "base/message_log.h"
 #include "base/number_readers.h"
@@ -54,15 +53,13 @@ void cmd_history() {
 }
 
 void cmd_add_tab(std::string_view name) {
-    const std::optional<int> channel = on_log.tab_wanted(name);
+    const std::optional<int> channel = chat_open_channel(free_channel_id, name);
     if (!channel) {
         show_system_message("no more tabs available");
         return;
     }
     chat_set_current(*channel);
-    chat_set_tab_title(*channel, name);
     chat_set_channel_type(*channel, channel_type::local);
-    chat_set_channel_name(*channel, name);
 }
 
 void cmd_close_tab() {

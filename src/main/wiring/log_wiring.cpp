@@ -3,6 +3,7 @@
 #include "base/events.h"
 #include "gui/gui_root.h"
 #include "main/wiring/to_gui.h"
+#include "net/rooms/chat_rooms.h"
 #include "scene/text/chat_cache.h"
 #include "scene/text/fonts.h"
 #include "scene/text/text.h"
@@ -17,6 +18,14 @@ std::optional<int> chat_open_tab(std::string_view title) {
     return tab >= 0 ? std::optional(tab) : std::nullopt;
 }
 
+// A chat room that stayed connected would go on talking into the next tab that takes this place.
+void close_tab_and_room(int tab) {
+    if (ChatRoomConnection* room = chat_room_of_tab(tab)) {
+        room->disconnect();
+    }
+    to_gui<&GuiRoot::closeChatTab>(tab);
+}
+
 } // namespace
 
 void wire_log() {
@@ -27,7 +36,7 @@ void wire_log() {
     on_log.font_scale = [] { return font_get_scale(font_small); };
     on_log.tab_wanted = chat_open_tab;
     on_log.tab_restored = to_gui<&GuiRoot::restoreChatTab>;
-    on_log.tab_closed = to_gui<&GuiRoot::closeChatTab>;
+    on_log.tab_closed = close_tab_and_room;
     on_log.tab_has_news = to_gui<&GuiRoot::markChatTab>;
     on_log.tab_renamed = [](int tab, std::string_view title) {
         to_gui<&GuiRoot::setTabTitle>(display_id::chat_bar, tab, title);

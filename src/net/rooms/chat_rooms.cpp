@@ -98,6 +98,8 @@ void chat_room_join(std::string_view address, std::string_view room) {
     } else if (connection->connect_as(address, account_name, account_password)) {
         connection->send_line("join " + std::string(room));
         chat_set_tab_title(tab, room);
+        // The name is what titles the tab again after a video reset.
+        chat_set_channel_name(tab, room);
         chat_set_channel_type(tab, channel_type::room);
     }
 }
