@@ -329,7 +329,9 @@ void chat_relayout() {
     chat_set_visible_lines(default_chat_rows);
     for (int channel = 0; channel < chat_channel_count; ++channel) {
         const chat_channel& log = chat_channels[channel];
-        if (log.id != free_channel_id || log.type != channel_type::free) {
+        const bool in_use = log.id != free_channel_id || log.type != channel_type::free;
+        // The main tab is always there, and has no name of its own to put over its caption.
+        if (in_use && !log.name.empty()) {
             on_log.tab_restored(channel, log.name);
         }
     }

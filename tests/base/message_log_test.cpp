@@ -128,6 +128,17 @@ TEST_F(MessageLog, AChannelOpensOnceAndOnlyInAFreeTab) {
     EXPECT_EQ(chat_find_channel(77), std::nullopt);
 }
 
+TEST_F(MessageLog, ANewLayoutRestoresTheOpenTabsAndLeavesTheMainCaption) {
+    static std::vector<std::string> restored;
+    on_log.tab_restored = [](int, std::string_view title) { restored.emplace_back(title); };
+    chat_set_channel_type(0, channel_type::server);
+    chat_set_channel_type(1, channel_type::room);
+    chat_set_channel_name(1, "dojo");
+    chat_set_channel_name(2, "closed");
+    chat_relayout();
+    EXPECT_THAT(restored, ElementsAre("dojo"));
+}
+
 TEST_F(MessageLog, OtherThreadsPostAndTheMainThreadPrints) {
     std::jthread([] { chat_post(0, "fetched", msg_type::system); }).join();
     EXPECT_THAT(lines(), IsEmpty());
