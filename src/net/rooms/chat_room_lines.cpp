@@ -21,12 +21,12 @@ struct room_line {
 };
 
 // What a room has said about itself, in the order in which an INFO line writes it to standard output.
-enum report_part { greeting, info, clients, newgame, description, report_part_count };
-std::array<fixed_string<1024>, report_part_count> chat_room_buffers;
+enum report_buffer { greeting, info, clients, newgame, description, report_buffer_count };
+std::array<fixed_string<1024>, report_buffer_count> chat_room_buffers;
 
-template <report_part Part>
+template <report_buffer Buffer>
 void keep_for_report(ChatRoomConnection&, const room_line& line) {
-    chat_room_buffers[Part] =
+    chat_room_buffers[Buffer] =
         tmp_sprintf("%.*s %i; %.*s", ZV_VIEW_ARGS(line.name), line.number, ZV_VIEW_ARGS(line.text));
 }
 
