@@ -1,7 +1,7 @@
 #include "fuzz/fuzz_target.h"
 
 #include "app/flow/match_end.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/events.h"
 #include "net/connection/message_buffer.h"
 #include "net/game_server/lines/server_lines.h"

@@ -3,7 +3,7 @@
 // Who the user is. These texts belong to the main thread.
 
 #include "base/fixed_string.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 
 namespace zv {
 

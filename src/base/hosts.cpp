@@ -3,7 +3,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/number_readers.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "base/checks.h"
 #include "base/events.h"
 #include "base/options.h"
-#include "base/utf16.h"
+#include "base/text/utf16.h"
 
 #include <algorithm>
 #include <mutex>

@@ -1,6 +1,6 @@
 #include "base/paths.h"
 
-#include "base/strings.h"
+#include "base/text/strings.h"
 
 #include <algorithm>
 

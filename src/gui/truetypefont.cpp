@@ -1,8 +1,8 @@
 #include "gui/truetypefont.h"
 
 #include "base/colors.h"
-#include "base/strings.h"
-#include "base/utf16.h"
+#include "base/text/strings.h"
+#include "base/text/utf16.h"
 #include "render/draw_color.h"
 #include "scene/text/fonts.h"
 #include "scene/text/text.h"

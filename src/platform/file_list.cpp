@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/paths.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 
 #include <algorithm>
 #include <filesystem>

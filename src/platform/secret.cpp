@@ -1,7 +1,7 @@
 #include "platform/secret.h"
 
 #include "base/files.h"
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 
 #include <sodium.h>
 

@@ -1,6 +1,6 @@
 #include "script/hooks.h"
 
-#include "base/utf16.h"
+#include "base/text/utf16.h"
 #include "script/script_engine.h"
 
 namespace zv {

@@ -1,8 +1,8 @@
 #include "base/checks.h"
 #include "base/colors.h"
+#include "base/math/min_heap.h"
+#include "base/math/ranmar.h"
 #include "base/matrix.h"
-#include "base/min_heap.h"
-#include "base/ranmar.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #include "base/message_log.h"
 
 #include "base/events.h"
-#include "base/string_ring.h"
-#include "base/utf16.h"
+#include "base/text/string_ring.h"
+#include "base/text/utf16.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #include "base/fixed_string.h"
 #include "base/format.h"
-#include "base/md5.h"
-#include "base/strings.h"
-#include "base/utf16.h"
+#include "base/math/md5.h"
+#include "base/text/strings.h"
+#include "base/text/utf16.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "base/md5.h"
+#include "base/math/md5.h"
 #include "support/http_peer.h"
 #include "support/running_game.h"
 #include "support/wait.h"

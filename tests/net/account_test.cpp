@@ -1,9 +1,9 @@
 #include "base/hosts.h"
-#include "base/md5.h"
+#include "base/math/md5.h"
 #include "net/account/login.h"
 #include "net/account/registration.h"
 #include "net/account/saved_login.h"
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 #include "support/http_peer.h"
 #include "support/scratch_folder.h"
 

@@ -1,7 +1,7 @@
 #include "net/rooms/chat_rooms.h"
 
 #include "base/account.h"
-#include "base/md5.h"
+#include "base/math/md5.h"
 #include "fresh_log.h"
 #include "game/bouts/spectators.h"
 #include "net/game_server/client.h"

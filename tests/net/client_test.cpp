@@ -1,7 +1,7 @@
 #include "net/game_server/client.h"
 
 #include "base/account.h"
-#include "base/md5.h"
+#include "base/math/md5.h"
 #include "base/options.h"
 #include "fresh_log.h"
 #include "game/bouts/bout_list.h"

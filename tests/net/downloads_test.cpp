@@ -1,7 +1,7 @@
 #include "net/downloads/downloads.h"
 
 #include "base/hosts.h"
-#include "base/md5.h"
+#include "base/math/md5.h"
 #include "base/options.h"
 #include "fresh_log.h"
 #include "net/connection/http.h"

@@ -2,7 +2,7 @@
 
 #include "base/events.h"
 #include "base/message_log.h"
-#include "base/utf16.h"
+#include "base/text/utf16.h"
 
 #include <string>
 #include <vector>

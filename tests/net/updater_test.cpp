@@ -1,7 +1,7 @@
 #include "net/downloads/updater.h"
 
 #include "base/hosts.h"
-#include "base/md5.h"
+#include "base/math/md5.h"
 #include "net/account/saved_login.h"
 #include "support/http_peer.h"
 #include "support/scratch_folder.h"

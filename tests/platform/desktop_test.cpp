@@ -1,4 +1,4 @@
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 
 #include "platform/file_list.h"
 #include "support/scratch_folder.h"

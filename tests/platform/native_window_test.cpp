@@ -1,4 +1,4 @@
-#include "platform/native_window.h"
+#include "platform/desktop/native_window.h"
 
 #include "support/scratch_folder.h"
 #include "support/virtual_display.h"

@@ -1,5 +1,5 @@
 #include "base/message_log.h"
-#include "base/utf16.h"
+#include "base/text/utf16.h"
 #include "scene/export/povray.h"
 #include "scene/export/screenshot.h"
 #include "staged_match.h"

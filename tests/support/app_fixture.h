@@ -2,7 +2,7 @@
 
 #include "app/flow/game_flow.h"
 #include "base/message_log.h"
-#include "base/utf16.h"
+#include "base/text/utf16.h"
 #include "game/match/match_setup.h"
 #include "game/match/match_step.h"
 #include "game/physics/physics_world.h"

@@ -2,7 +2,7 @@
 
 #include "base/message_log.h"
 #include "base/options.h"
-#include "base/utf16.h"
+#include "base/text/utf16.h"
 #include "game/events.h"
 #include "game/fighter/joint_control.h"
 #include "game/match/match_setup.h"

@@ -4,7 +4,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/options.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/rules/game_rules.h"
 #include "game/rules/mod_rules.h"
 #include "game/rules/rule_table.h"

@@ -6,8 +6,8 @@
 #include "base/message_log.h"
 #include "base/number_readers.h"
 #include "base/paths.h"
-#include "base/strings.h"
-#include "base/utf16.h"
+#include "base/text/strings.h"
+#include "base/text/utf16.h"
 #include "game/state/world_state.h"
 #include "net/game_server/senders.h"
 

@@ -3,8 +3,8 @@
 #include "app/console/console.h"
 #include "base/files.h"
 #include "base/format.h"
-#include "base/string_ring.h"
-#include "base/strings.h"
+#include "base/text/string_ring.h"
+#include "base/text/strings.h"
 
 namespace zv {
 

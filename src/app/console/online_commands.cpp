@@ -6,7 +6,7 @@
 #include "base/hosts.h"
 #include "base/message_log.h"
 #include "base/number_readers.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/state/world_state.h"
 #include "net/account/login.h"
 #include "net/account/saved_login.h"

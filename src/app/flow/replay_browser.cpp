@@ -5,7 +5,7 @@
 #include "base/checks.h"
 #include "base/format.h"
 #include "base/message_log.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/files/replay_file.h"
 #include "game/state/world_state.h"
 #include "net/game_server/client.h"

@@ -4,9 +4,9 @@
 #include "app/window/video.h"
 #include "base/message_log.h"
 #include "base/options.h"
-#include "base/utf16.h"
+#include "base/text/utf16.h"
 #include "game/state/world_state.h"
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 
 namespace zv {
 

@@ -1,6 +1,6 @@
 #include "game/bouts/spectators.h"
 
-#include "base/strings.h"
+#include "base/text/strings.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/number_readers.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 
 namespace zv {
 

@@ -2,7 +2,7 @@
 
 #include "base/checks.h"
 #include "base/format.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/files/camera_track.h"
 #include "game/files/line_readers.h"
 #include "game/match/match_setup.h"

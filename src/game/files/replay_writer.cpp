@@ -5,7 +5,7 @@
 #include "base/format.h"
 #include "base/message_log.h"
 #include "base/options.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/bouts/bout_list.h"
 #include "game/files/camera_track.h"
 #include "game/recording/keyframes.h"

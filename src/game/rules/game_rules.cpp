@@ -1,6 +1,6 @@
 #include "game/rules/game_rules.h"
 
-#include "base/strings.h"
+#include "base/text/strings.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "base/checks.h"
 #include "base/format.h"
 #include "base/number_readers.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/rules/rule_values.h"
 
 #include <algorithm>

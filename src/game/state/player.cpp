@@ -2,7 +2,7 @@
 
 #include "base/checks.h"
 #include "base/colors.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/state/world_state.h"
 
 namespace zv {
@@ -20,7 +20,8 @@ fighter_template& template_of(const player& who) {
 }
 
 int team_color(int team) {
-    constexpr std::array<int, max_players> team_colors{color_dark_red, color_dark_blue, color_green, color_purple};
+    constexpr std::array<int, max_players> team_colors{color_dark_red, color_dark_blue, color_green,
+                                                       color_purple};
     return team_colors[is_index_of(team, team_colors) ? team : 0];
 }
 

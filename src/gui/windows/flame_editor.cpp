@@ -5,7 +5,7 @@
 #include "base/format.h"
 #include "base/hosts.h"
 #include "base/message_log.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/customs/flame_params.h"
 #include "game/state/world_state.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/format.h"
 #include "base/hosts.h"
-#include "base/md5.h"
-#include "base/strings.h"
+#include "base/math/md5.h"
+#include "base/text/strings.h"
 #include "net/connection/http.h"
 
 namespace zv {

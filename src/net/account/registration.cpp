@@ -2,8 +2,8 @@
 
 #include "base/format.h"
 #include "base/hosts.h"
-#include "base/strings.h"
-#include "base/utf16.h"
+#include "base/text/strings.h"
+#include "base/text/utf16.h"
 #include "net/connection/http.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "base/files.h"
 #include "base/fixed_string.h"
 #include "base/format.h"
-#include "base/utf16.h"
+#include "base/text/utf16.h"
 #include "net/account/login.h"
 #include "platform/secret.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 #include "base/format.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 
 #include <curl/curl.h>
 

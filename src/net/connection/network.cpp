@@ -1,7 +1,7 @@
 #include "net/connection/network.h"
 
 #include "base/format.h"
-#include "base/md5.h"
+#include "base/math/md5.h"
 
 namespace zv {
 namespace {

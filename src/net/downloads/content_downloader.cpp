@@ -6,7 +6,7 @@
 #include "base/message_log.h"
 #include "base/number_readers.h"
 #include "base/paths.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "net/connection/http.h"
 #include "net/downloads/download_rules.h"
 

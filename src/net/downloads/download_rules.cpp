@@ -1,9 +1,9 @@
 #include "net/downloads/download_rules.h"
 
 #include "base/files.h"
-#include "base/md5.h"
+#include "base/math/md5.h"
 #include "base/paths.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 
 #include <algorithm>
 #include <array>

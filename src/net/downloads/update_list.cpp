@@ -2,7 +2,7 @@
 
 #include "base/number_readers.h"
 #include "base/paths.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "net/downloads/download_rules.h"
 
 #include <algorithm>

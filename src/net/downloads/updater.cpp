@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/hosts.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "net/account/saved_login.h"
 #include "net/connection/http.h"
 #include "net/downloads/download_rules.h"

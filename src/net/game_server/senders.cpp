@@ -5,7 +5,7 @@
 #include "base/format.h"
 #include "base/message_log.h"
 #include "base/options.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/state/player.h"
 #include "game/state/server_result.h"
 #include "net/game_server/client.h"

@@ -1,7 +1,7 @@
 #include "net/rooms/browse_lines.h"
 
 #include "base/number_readers.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/files/parse_cmd.h"
 #include "game/rules/rule_lines.h"
 

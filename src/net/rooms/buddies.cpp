@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 #include "base/number_readers.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "platform/threads.h"
 
 #include <algorithm>

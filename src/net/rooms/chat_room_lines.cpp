@@ -3,7 +3,7 @@
 #include "base/format.h"
 #include "base/message_log.h"
 #include "base/number_readers.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/bouts/spectators.h"
 
 #include <algorithm>

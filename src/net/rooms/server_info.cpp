@@ -1,6 +1,6 @@
 #include "net/rooms/server_info.h"
 
-#include "base/strings.h"
+#include "base/text/strings.h"
 
 namespace zv {
 namespace {

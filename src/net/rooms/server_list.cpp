@@ -1,7 +1,7 @@
 #include "net/rooms/server_list.h"
 
 #include "base/checks.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "net/connection/network.h"
 #include "net/rooms/browse_lines.h"
 #include "net/rooms/buddies.h"

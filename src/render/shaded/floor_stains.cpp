@@ -1,8 +1,8 @@
 #include "render/shaded/floor_stains.h"
 
 #include "base/checks.h"
+#include "base/math/ranmar.h"
 #include "base/options.h"
-#include "base/ranmar.h"
 #include "render/shaded/meshes/gpu_mesh.h"
 #include "render/shaded/passes/pass_tools.h"
 #include "render/shaded/programs/shader_roles.h"

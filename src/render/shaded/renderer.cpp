@@ -1,7 +1,7 @@
 #include "render/shaded/renderer.h"
 
 #include "base/options.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "render/draw_color.h"
 #include "render/shaded/floor_stains.h"
 #include "render/shaded/graphics_report.h"

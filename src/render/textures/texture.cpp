@@ -1,7 +1,7 @@
 #include "render/textures/texture.h"
 
 #include "base/format.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "render/draw_color.h"
 #include "render/fixed/draw_state.h"
 #include "render/fixed/overlay.h"

@@ -1,7 +1,7 @@
 #include "scene/hud/hud_text.h"
 
 #include "base/colors.h"
-#include "base/utf16.h"
+#include "base/text/utf16.h"
 #include "render/draw_color.h"
 #include "render/view.h"
 #include "scene/text/fonts.h"

@@ -1,6 +1,6 @@
 #include "scene/text/text.h"
 
-#include "base/utf16.h"
+#include "base/text/utf16.h"
 #include "render/fixed/draw_state.h"
 #include "render/fixed/overlay.h"
 #include "render/view.h"

@@ -5,7 +5,7 @@
 #include "base/checks.h"
 #include "base/message_log.h"
 #include "base/options.h"
-#include "base/text_entry.h"
+#include "base/text/text_entry.h"
 #include "scene/hud/chat_view.h"
 
 namespace zv {

@@ -3,7 +3,7 @@
 #include "base/checks.h"
 #include "base/format.h"
 #include "base/number_readers.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/files/mods/mod_fields.h"
 #include "game/rules/mod_rules.h"
 

@@ -5,7 +5,7 @@
 #include "app/window/desktop.h"
 #include "base/account.h"
 #include "base/hosts.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/state/world_state.h"
 #include "gui/theme.h"
 #include "gui/windows/main_menu.h"

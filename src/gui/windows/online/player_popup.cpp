@@ -2,7 +2,7 @@
 
 #include "app/console/online_commands.h"
 #include "base/message_log.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "gui/theme.h"
 
 #include <algorithm>

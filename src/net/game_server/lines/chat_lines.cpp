@@ -4,7 +4,7 @@
 #include "base/format.h"
 #include "base/message_log.h"
 #include "base/number_readers.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/state/world_state.h"
 #include "net/events.h"
 #include "net/game_server/client.h"

@@ -3,7 +3,7 @@
 #include "base/account.h"
 #include "base/hosts.h"
 #include "base/message_log.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/bouts/bout_list.h"
 #include "game/bouts/money.h"
 #include "game/bouts/spectators.h"

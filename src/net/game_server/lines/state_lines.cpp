@@ -1,7 +1,7 @@
 #include "net/game_server/lines/handlers.h"
 
 #include "base/checks.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/fighter/ragdoll.h"
 #include "game/files/line_readers.h"
 #include "game/match/server_state.h"

@@ -1,6 +1,6 @@
 #include "render/shaded/passes/occluders.h"
 
-#include "base/min_heap.h"
+#include "base/math/min_heap.h"
 #include "render/shaded/bounded_list.h"
 #include "render/world_look.h"
 

@@ -1,7 +1,7 @@
-#include "base/strings.h"
+#include "base/text/strings.h"
 
 #include "base/format.h"
-#include "base/utf16.h"
+#include "base/text/utf16.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "base/ranmar.h"
+#include "base/math/ranmar.h"
 
 namespace zv {
 

@@ -1,4 +1,4 @@
-#include "base/utf16.h"
+#include "base/text/utf16.h"
 
 #include <utf8.h>
 

@@ -1,4 +1,4 @@
-#include "platform/native_window.h"
+#include "platform/desktop/native_window.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

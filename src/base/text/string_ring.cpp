@@ -1,4 +1,4 @@
-#include "base/string_ring.h"
+#include "base/text/string_ring.h"
 
 #include "base/checks.h"
 

@@ -1,4 +1,4 @@
-#include "base/md5.h"
+#include "base/math/md5.h"
 
 #include "base/files.h"
 #include "base/format.h"

@@ -1,9 +1,9 @@
-#include "platform/desktop.h"
+#include "platform/desktop/desktop.h"
 
 #include "base/files.h"
 #include "base/format.h"
-#include "base/strings.h"
-#include "platform/process.h"
+#include "base/text/strings.h"
+#include "platform/desktop/process.h"
 
 #include <cstdlib>
 
