@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 namespace zv::bench {
+
 namespace {
 
 constexpr int settling_frames = 5;
@@ -33,11 +34,11 @@ void for_each_resting_drop(Visitor visit) {
 void draw_on_path(test::staged_match& match, bool shaded) {
     set_option(opt::shaders, shaded);
     shaders_active = shaded;
-    for_each_resting_drop([](dvec3 place) { try_stain_floor(place, {}, 0.02F, {0.7F, 0, 0}); });
+    for_each_resting_drop([](dvec3 place) { try_stain_floor(place, {}, 0.02f, {0.7f, 0, 0}); });
     match.draw();
 }
 
-void start_shader_path(test::staged_match& match, bool with_effects) {
+bool start_shader_path(test::staged_match& match, bool with_effects) {
     load_all_customs();
     for_each_resting_drop([](dvec3 place) { spawn_bleed_drop(0, place, {}, 1); });
     for (const opt effect : effects) {
@@ -45,6 +46,9 @@ void start_shader_path(test::staged_match& match, bool with_effects) {
     }
     set_option(opt::shaders, 1);
     init_renderer();
+    if (!shaders_active) {
+        return false;
+    }
     if (with_effects) {
         load_world_shader("data/shader/golden_hour.inc");
     }
@@ -53,13 +57,13 @@ void start_shader_path(test::staged_match& match, bool with_effects) {
         draw_on_path(match, true);
     }
     match.window().swap();
+    return true;
 }
 
 void draw_shaded(benchmark::State& state, const std::string& figure, bool with_effects) {
     on_match = {};
     test::staged_match match(960, 540);
-    start_shader_path(match, with_effects);
-    if (!renderer_started()) {
+    if (!start_shader_path(match, with_effects)) {
         state.SkipWithError("the shader path does not start");
     }
     std::vector<double> ratios;

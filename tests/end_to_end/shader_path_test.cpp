@@ -6,6 +6,7 @@
 #include <utility>
 
 namespace zv::test {
+
 namespace {
 
 using testing::EndsWith;

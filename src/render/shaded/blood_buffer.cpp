@@ -8,6 +8,7 @@
 #include <array>
 
 namespace zv {
+
 namespace {
 
 // The end of a chain of drops.

@@ -8,6 +8,7 @@
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
 bounded_list<draw_item, max_queued> items;
@@ -15,11 +16,11 @@ bounded_list<occluder_sphere, max_queued> occluders;
 bounded_list<raytrace_record, max_queued> raytrace_records;
 
 // A ray's spheres are a little smaller than the drawn ones, whose facets lie inside the true surface.
-constexpr float raytraced_sphere_scale = 0.99F;
-constexpr float box_inner_radius_scale = 0.8F;
-constexpr float hemisphere_occluder_scale = 0.7F;
+constexpr float raytraced_sphere_scale = 0.99f;
+constexpr float box_inner_radius_scale = 0.8f;
+constexpr float hemisphere_occluder_scale = 0.7f;
 // Along the axis from the middle, in lengths.
-constexpr std::array capsule_occluder_places{0.4F, -0.2F};
+constexpr std::array capsule_occluder_places{0.4f, -0.2f};
 
 bool is_visible(draw_kind kind) {
     return kind == draw_kind::plain || kind == draw_kind::textured;
@@ -130,7 +131,7 @@ void queue_capsule(const primitive_pose& pose, float length, float radius, draw_
     } else if (is_visible(kind)) {
         draw_item capsule = round_item(pose, radius, primitive_meshes.capsule_meshes);
         capsule.shape = item_shape::capsule;
-        capsule.stretch = radius == 0 ? 0 : length / radius * 0.5F - 1;
+        capsule.stretch = radius == 0 ? 0 : length / radius * 0.5f - 1;
         capsule.low_mesh = &primitive_meshes.capsule_meshes[detail_lowest];
         if (add_item(capsule, kind, textures)) {
             add_raytrace_capsule(pose.position, axis.normalized(), length / 2, radius);

@@ -93,7 +93,7 @@ struct raytrace_record {
 };
 
 // What each list has room for.
-constexpr std::size_t max_queued = 512;
+inline constexpr std::size_t max_queued = 512;
 
 // What has been queued in this frame.
 std::span<const draw_item> draw_list();

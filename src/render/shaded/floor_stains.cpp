@@ -4,7 +4,7 @@
 #include "base/math/ranmar.h"
 #include "base/options.h"
 #include "render/shaded/meshes/gpu_mesh.h"
-#include "render/shaded/passes/pass_tools.h"
+#include "render/shaded/passes/pass_state.h"
 #include "render/shaded/programs/shader_roles.h"
 #include "render/shaded/render_targets.h"
 #include "render/shaded/renderer.h"
@@ -13,6 +13,7 @@
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
 // Far beyond any fight and any drop.
@@ -20,13 +21,13 @@ constexpr float farthest_stain = 3900;
 constexpr float largest_drop = 1;
 
 // How a drop's velocity draws its splat out.
-constexpr float smear_per_speed = 0.2F;
+constexpr float smear_per_speed = 0.2f;
 constexpr float longest_smear = 2;
 
 // In extents of the stain.
-constexpr float splat_radius = 1.2F;
-constexpr float splash_radius = 0.4F;
-constexpr float splash_scatter = 2.5F;
+constexpr float splat_radius = 1.2f;
+constexpr float splash_radius = 0.4f;
+constexpr float splash_scatter = 2.5f;
 constexpr int splash_count = 8;
 
 stain_patches patches;
@@ -62,10 +63,11 @@ void stain_floor(vec3 position, vec3 velocity, float size, vec3 color) {
     }
     const float smear_length = std::min(vec_length(velocity) * smear_per_speed, longest_smear);
     const float extent = (smear_length / 2 + 1) * size;
-    const vec3 smear = tinted(velocity.normalized() * smear_length, {1, 1, 0});
+    vec3 smear = velocity.normalized() * smear_length;
+    smear.z = 0;
     patches.paint_floor_patch(position, smear, extent * splat_radius, color);
     for (int splash = 0; splash < splash_count; ++splash) {
-        const vec3 way = smear + vec3{floor_rng.next() - 0.5F, floor_rng.next() - 0.5F, 0};
+        const vec3 way = smear + vec3{floor_rng.next() - 0.5f, floor_rng.next() - 0.5f, 0};
         patches.paint_floor_patch(position + way * (extent * splash_scatter), way * 2, extent * splash_radius,
                                   color);
     }
@@ -73,7 +75,7 @@ void stain_floor(vec3 position, vec3 velocity, float size, vec3 color) {
 
 void clear_floor_stains() {
     patches.clear();
-    if (renderer_started()) {
+    if (shaders_active) {
         clear_render_target(stain_target);
         bind_window_target();
     }

@@ -4,11 +4,12 @@
 #include "render/draw_color.h"
 #include "render/events.h"
 #include "render/shaded/blood_buffer.h"
+#include "render/shaded/draw_list.h"
 #include "render/shaded/passes/depth_of_field.h"
 #include "render/shaded/passes/floor.h"
 #include "render/shaded/passes/fluid_blood.h"
 #include "render/shaded/passes/objects.h"
-#include "render/shaded/passes/pass_tools.h"
+#include "render/shaded/passes/pass_state.h"
 #include "render/shaded/passes/sky.h"
 #include "render/shaded/programs/shader_roles.h"
 #include "render/shaded/renderer.h"
@@ -17,13 +18,10 @@
 #include <initializer_list>
 
 namespace zv {
+
 namespace {
 
-constexpr float border_per_width = 0.05F;
-
-bool path_is_running() {
-    return shaders_active && renderer_started();
-}
+constexpr float border_per_width = 0.05f;
 
 template <typename... Values>
 void set_in_each(std::initializer_list<role_slot> programs, uniform name, Values... values) {
@@ -48,7 +46,7 @@ void upload_lights() {
 
     const auto sunlit = {roles.prog_simple, roles.prog_simple_tex};
     set_in_each(sunlit, uniform::lightdir, look.sun_light_dir);
-    set_in_each(sunlit, uniform::lightfov, 1.0F, 0.0F);
+    set_in_each(sunlit, uniform::lightfov, 1.0f, 0.0f);
     set_in_each({roles.prog_shadow, roles.prog_shadow_floor}, uniform::vlightdir, look.sun_light_dir);
 
     const auto lit_by_both = {roles.prog_simple_d, roles.prog_simple_d_tex};
@@ -77,7 +75,7 @@ void let_scene_draw(void (*draw)()) {
 void begin_shaded_frame() {
     clear_draw_lists();
     clear_blood_buffer();
-    if (!path_is_running()) {
+    if (!shaders_active) {
         return;
     }
     upload_lights();
@@ -87,7 +85,7 @@ void begin_shaded_frame() {
 }
 
 void render_world_shaded() {
-    if (!path_is_running()) {
+    if (!shaders_active) {
         return;
     }
     reset_shaded_gl_state();

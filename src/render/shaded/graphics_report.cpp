@@ -10,6 +10,7 @@
 #include <tuple>
 
 namespace zv {
+
 namespace {
 
 constexpr std::string_view stats_path = "data/stats.dat";
@@ -45,9 +46,12 @@ gl_description describe_gl() {
 }
 
 std::string build_stats_line(const gl_description& gl) {
-    std::string line = string_printf("STAT_GRF 0;ZV%s,%.*s,WIN32,REF%i,FLD%i,SFT%i", version_text,
-                                     max_renderer_length, gl.renderer.c_str(), option_on(opt::reflection),
-                                     option_on(opt::fluid), option_on(opt::softshadow));
+    std::string line =
+        string_printf("STAT_GRF 0;ZV%s,%.*s", version_text, max_renderer_length, gl.renderer.c_str());
+    line += ",WIN32";
+    line += option_on(opt::reflection) ? ",REF1" : ",REF0";
+    line += option_on(opt::fluid) ? ",FLD1" : ",FLD0";
+    line += option_on(opt::softshadow) ? ",SFT1" : ",SFT0";
     if (!gl.has_gl_2_0) {
         line += ",NOOGL20";
     }

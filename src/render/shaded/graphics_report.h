@@ -16,6 +16,7 @@ struct gl_description {
     bool has_gl_2_0 = false;
 };
 
+// Asks the driver of the current context.
 gl_description describe_gl();
 
 // The report up to the outcome of the start-up, with the options as they are now.

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace zv {
+
 namespace {
 
 // Soft shadows are blurred anyway, so they are drawn at a fraction of the window's size.

@@ -18,7 +18,7 @@ struct render_target {
 // The targets in the order of their making. The last two exist only with depth of field.
 enum target_index : std::size_t { soft_shadow_target, stain_target, focus_target, blur_target };
 
-constexpr int stain_target_side = 2048;
+inline constexpr int stain_target_side = 2048;
 
 // False when the path cannot run. If only the targets of depth of field or the anaglyph do not fit, that
 // option is switched off instead.

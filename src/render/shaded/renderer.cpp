@@ -15,11 +15,11 @@
 #include "render/view.h"
 
 #include <algorithm>
+#include <string>
 
 namespace zv {
-namespace {
 
-bool started = false;
+namespace {
 
 bool is_ati(std::string_view renderer) {
     const std::string name = str_lower(renderer);
@@ -28,14 +28,19 @@ bool is_ati(std::string_view renderer) {
 
 bool create_renderer_resources() {
     build_primitive_meshes();
-    if (!load_shader_table() || !create_render_targets()) {
-        return false;
-    }
-    started = true;
+    return load_shader_table() && create_render_targets();
+}
+
+void start_shader_path() {
+    shaders_active = true;
     build_sky_texture();
     clear_floor_stains();
     set_lighting_model("default");
-    return true;
+}
+
+void fall_back_to_fixed_path() {
+    release_renderer_resources();
+    set_option(opt::shaders, 0);
 }
 
 } // namespace
@@ -56,23 +61,23 @@ void init_renderer() {
 
     stats_line = build_stats_line(gl);
     if (!check_gl_capabilities(gl)) {
-        set_option(opt::shaders, 0);
+        fall_back_to_fixed_path();
         stats_line += ",NOSHADER";
         return;
     }
     // The extensions alone do not bring the entry points that the path calls.
-    shaders_active = gl.has_gl_2_0 && create_renderer_resources();
-    if (!shaders_active) {
-        release_renderer_resources();
-        set_option(opt::shaders, 0);
+    if (gl.has_gl_2_0 && create_renderer_resources()) {
+        start_shader_path();
+        stats_line += ",SUCCESS";
+    } else {
+        fall_back_to_fixed_path();
+        stats_line += ",FAIL";
     }
-    stats_line += shaders_active ? ",SUCCESS" : ",FAIL";
     save_stats_line(stats_line);
 }
 
 void release_renderer_resources() {
     shaders_active = false;
-    started = false;
     release_depth_of_field_copies();
     release_world_mesh();
     release_sky_texture();
@@ -81,12 +86,8 @@ void release_renderer_resources() {
     primitive_meshes = {};
 }
 
-bool renderer_started() {
-    return started;
-}
-
 void refresh_background() {
-    if (started) {
+    if (shaders_active) {
         build_sky_texture();
     } else {
         set_clear_color_v(clear_color);

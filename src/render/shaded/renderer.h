@@ -24,9 +24,6 @@ void init_renderer();
 // Deletes every GL object of the shader path, if there are any.
 void release_renderer_resources();
 
-// Whether the path has its GL objects. `shaders_active` can be ahead of this until the next video reset.
-bool renderer_started();
-
 // Shows a changed world look: rebuilds the sky, or on the fixed path restores the background colour.
 void refresh_background();
 

@@ -4,14 +4,16 @@
 #include "render/shaded/render_targets.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
 constexpr int patches_per_side = 64;
 constexpr int last_slot = patches_per_side * patches_per_side - 1;
-constexpr float patch_side = 1.0F / patches_per_side;
+constexpr float patch_side = 1.0f / patches_per_side;
 
 // The corner of each slot's patch in the stain target.
 constexpr auto init_floor_patches() {
@@ -29,10 +31,9 @@ static_assert(floor_patch_table.back().v + patch_side == 1, "init_floor_patches 
 // A patch leaves out its outermost texels, so that filtering does not reach into its neighbours.
 constexpr float patch_inset = static_cast<float>(patches_per_side) / stain_target_side;
 
-constexpr float reach_per_radius = 1.3F;
-constexpr float slope_step = 0.03F;
-
-constexpr std::array<texture_point, 6> square_corners{{{0, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}, {0, 0}}};
+constexpr float reach_per_radius = 1.3f;
+constexpr float slope_step = 0.03f;
+constexpr float stamp_depth = 0.5f;
 
 int cell_index(float coordinate) {
     return static_cast<int>(std::floor(coordinate / stain_patches::cell_size));
@@ -92,10 +93,10 @@ void stain_patches::add_stamp(const cell_key& cell, vec3 position, vec3 velocity
     const float middle_y = position.y / cell_size - static_cast<float>(cell.row);
     const float extent = reach / cell_size;
     for (const texture_point corner : square_corners) {
-        const float x = std::clamp(middle_x + (2 * corner.u - 1) * extent, 0.0F, 1.0F);
-        const float y = std::clamp(middle_y + (2 * corner.v - 1) * extent, 0.0F, 1.0F);
+        const float x = std::clamp(middle_x + (2 * corner.u - 1) * extent, 0.0f, 1.0f);
+        const float y = std::clamp(middle_y + (2 * corner.v - 1) * extent, 0.0f, 1.0f);
         const texture_point place = point_in_patch(slot, x, y);
-        stamps_.push_back({{2 * place.u - 1, 2 * place.v - 1, 0.5F},
+        stamps_.push_back({{2 * place.u - 1, 2 * place.v - 1, stamp_depth},
                            velocity,
                            {(x - middle_x) / extent, (y - middle_y) / extent, slope_step}});
     }

@@ -27,7 +27,7 @@ struct floor_patch_vertex {
 
 class stain_patches {
 public:
-    static constexpr float cell_size = 0.24F;
+    static constexpr float cell_size = 0.24f;
 
     // Gives a patch to each cell under the splat that has none in this colour, and queues a stamp for each.
     void paint_floor_patch(vec3 position, vec3 velocity, float radius, vec3 color);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+
 namespace {
 
 constexpr vec3 red{1, 0, 0};
@@ -12,8 +13,8 @@ constexpr std::size_t square = 6;
 
 TEST(BloodBuffer, FiveDropsOpenTheStreamsAndLaterOnesJoinTheNearest) {
     clear_blood_buffer();
-    for (const float x : {0.0F, 10.0F, 20.0F, 30.0F, 40.0F, 21.0F, 22.0F}) {
-        add_blood_particle({x, 0, 0}, {}, 0.02F);
+    for (const float x : {0.0f, 10.0f, 20.0f, 30.0f, 40.0f, 21.0f, 22.0f}) {
+        add_blood_particle({x, 0, 0}, {}, 0.02f);
     }
     const std::span<const blood_particle> drops = blood_buffer();
     EXPECT_EQ(drops[1].previous, nullptr);
@@ -24,17 +25,17 @@ TEST(BloodBuffer, FiveDropsOpenTheStreamsAndLaterOnesJoinTheNearest) {
     EXPECT_EQ(drops[6].before_previous, &drops[2]);
 
     clear_blood_buffer();
-    add_blood_particle({22, 0, 0}, {}, 0.02F);
+    add_blood_particle({22, 0, 0}, {}, 0.02f);
     EXPECT_EQ(blood_buffer()[0].previous, nullptr);
 }
 
 TEST(StainPatches, ACellHasOnePatchForEachColour) {
     stain_patches patches;
-    patches.paint_floor_patch({}, {}, 0.05F, red);
+    patches.paint_floor_patch({}, {}, 0.05f, red);
     EXPECT_EQ(patches.floor_patch_vertices().size(), 4 * square);
-    patches.paint_floor_patch({0.1F, 0.1F, 0}, {}, 0.05F, red);
+    patches.paint_floor_patch({0.1f, 0.1f, 0}, {}, 0.05f, red);
     EXPECT_EQ(patches.floor_patch_vertices().size(), 4 * square);
-    patches.paint_floor_patch({0.1F, 0.1F, 0}, {}, 0.05F, green);
+    patches.paint_floor_patch({0.1f, 0.1f, 0}, {}, 0.05f, green);
     EXPECT_EQ(patches.floor_patch_vertices().size(), 5 * square);
     EXPECT_EQ(patches.stain_vertices().size(), 6 * square);
 }
@@ -43,8 +44,8 @@ TEST(StainPatches, WhenThePatchesRunOutTheNewestCellSharesTheOldestOne) {
     stain_patches patches;
     testing::internal::CaptureStderr();
     for (int cell = 0; cell < 4096; ++cell) {
-        patches.paint_floor_patch({(static_cast<float>(cell) + 0.5F) * stain_patches::cell_size, 0.1F, 0}, {},
-                                  0.01F, red);
+        patches.paint_floor_patch({(static_cast<float>(cell) + 0.5f) * stain_patches::cell_size, 0.1f, 0}, {},
+                                  0.01f, red);
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Floor patch buffer overflow\n");
     const std::span<const floor_patch_vertex> cells = patches.floor_patch_vertices();

@@ -20,6 +20,7 @@
 #include <limits>
 
 namespace zv {
+
 namespace {
 
 using test::screen_color;
@@ -45,7 +46,7 @@ class ShadedFrame : public testing::Test {
 protected:
     ShadedFrame() {
         set_option(opt::shaders, 1);
-        view = {{0, -4, 2}, {0, 0, 0.5F}};
+        view = {{0, -4, 2}, {0, 0, 0.5f}};
     }
     ~ShadedFrame() override { release_renderer_resources(); }
 
@@ -97,7 +98,7 @@ TEST_F(ShadedFrame, ReleasesEveryObjectThatItMade) {
     set_option(opt::depthoffield, 1);
     set_option(opt::raytracing, 1);
     init_renderer();
-    draw([] { add_ball({0, 0, 1}, 0.5F, red); });
+    draw([] { add_ball({0, 0, 1}, 0.5f, red); });
     // Setup switches the option off before the video reset comes.
     set_option(opt::shaders, 0);
     release_renderer_resources();
@@ -115,32 +116,31 @@ TEST_F(ShadedFrame, FallsBackToTheFixedPathWithoutItsRenderTargets) {
     EXPECT_FALSE(option_on(opt::shaders));
     EXPECT_THAT(*read_lines("data/stats.dat"), ElementsAre(EndsWith(",FAIL")));
 
-    // Setup switches the path on ahead of the reset that starts it.
-    shaders_active = true;
+    // What the game calls on either path must not reach for the missing targets.
     clear_floor_stains();
     refresh_background();
-    draw([] { add_ball({0, 0, 1}, 0.5F, red); });
+    draw([] { add_ball({0, 0, 1}, 0.5f, red); });
 }
 
 TEST_F(ShadedFrame, TheSunLightsOnlyWhatIsNotInAShadow) {
     look.sharp_shadow = true;
-    look.sun_light_dir = {0.6F, 0, 0.8F};
-    look.sunshine_color = {0.5F, 0, 0};
-    look.ambient_color = {0.4F, 0.4F, 0.4F};
+    look.sun_light_dir = {0.6f, 0, 0.8f};
+    look.sunshine_color = {0.5f, 0, 0};
+    look.ambient_color = {0.4f, 0.4f, 0.4f};
     look.floor_color = white;
     init_renderer();
     for (const int raytracing : {0, 1}) {
         set_option(opt::raytracing, raytracing);
         draw([] {
-            add_block({0, 0, 0.25F}, {1, 0.5F, 0.25F}, white);
-            add_ball({0.25F, 0, 1.5F}, 0.3F, white);
+            add_block({0, 0, 0.25f}, {1, 0.5f, 0.25f}, white);
+            add_ball({0.25f, 0, 1.5f}, 0.3f, white);
         });
         const auto sunshine_at = [&](vec3 point) { return seen_at(point).r - seen_at(point).g; };
-        EXPECT_GT(sunshine_at({0.6F, 0, 0.5F}), 80) << "the block in the sun";
-        EXPECT_LT(sunshine_at({-0.5F, 0, 0.5F}), 10) << "the block in the shadow of the ball";
-        EXPECT_GT(sunshine_at({0.4F, -0.15F, 1.7F}), 80) << "the ball";
-        EXPECT_GT(sunshine_at({1.5F, -0.3F, 0}), 80) << "the floor in the sun";
-        EXPECT_LT(sunshine_at({-1.2F, -0.3F, 0}), 10) << "the floor in the shadow of the block";
+        EXPECT_GT(sunshine_at({0.6f, 0, 0.5f}), 80) << "the block in the sun";
+        EXPECT_LT(sunshine_at({-0.5f, 0, 0.5f}), 10) << "the block in the shadow of the ball";
+        EXPECT_GT(sunshine_at({0.4f, -0.15f, 1.7f}), 80) << "the ball";
+        EXPECT_GT(sunshine_at({1.5f, -0.3f, 0}), 80) << "the floor in the sun";
+        EXPECT_LT(sunshine_at({-1.2f, -0.3f, 0}), 10) << "the floor in the shadow of the block";
     }
 }
 
@@ -148,7 +148,7 @@ TEST_F(ShadedFrame, TheSkyIsWholeFromTheZenithToTheHorizon) {
     look.sky_blend_power = 4;
     look.sunbeam_color = {};
     init_renderer();
-    view = {{0, 0, 1}, {0, 0.01F, 10}};
+    view = {{0, 0, 1}, {0, 0.01f, 10}};
     draw([] {});
     const screen_color zenith = seen_at({0, 0, 100});
     EXPECT_NEAR(zenith.r, 0.1 * 255, 3);
@@ -167,25 +167,25 @@ TEST_F(ShadedFrame, TheSkyIsWholeFromTheZenithToTheHorizon) {
 }
 
 TEST_F(ShadedFrame, TheFloorMirrorsWhatStandsOnItButNotWhatIsSunkInIt) {
-    look.floor_color = {0.3F, 0.3F, 0.3F};
+    look.floor_color = {0.3f, 0.3f, 0.3f};
     init_renderer();
     draw([] {
-        add_ball({0, 0, 0.6F}, 0.3F, red);
-        add_ball({1.5F, 0, -0.6F}, 0.3F, red);
+        add_ball({0, 0, 0.6f}, 0.3f, red);
+        add_ball({1.5f, 0, -0.6f}, 0.3f, red);
     });
     const auto redness_at = [&](vec3 point) { return seen_at(point).r - seen_at(point).g; };
-    EXPECT_GT(redness_at({0, 0, -0.6F}), 15);
-    EXPECT_EQ(redness_at({1.5F, 0, -0.6F}), 0);
-    EXPECT_EQ(redness_at({1.5F, 0, 0.6F}), 0);
+    EXPECT_GT(redness_at({0, 0, -0.6f}), 15);
+    EXPECT_EQ(redness_at({1.5f, 0, -0.6f}), 0);
+    EXPECT_EQ(redness_at({1.5f, 0, 0.6f}), 0);
 }
 
 TEST_F(ShadedFrame, NearObjectsShadeAndReflectEachOther) {
-    const vec3 facing_neighbour{0.12F, -0.38F, 1.12F};
+    const vec3 facing_neighbour{0.12f, -0.38f, 1.12f};
     const auto pixel_with = [&](std::optional<vec3> neighbour_color) {
         draw([&] {
-            add_ball({-0.2F, 0, 1}, 0.5F, white);
+            add_ball({-0.2f, 0, 1}, 0.5f, white);
             if (neighbour_color) {
-                add_ball({0.8F, 0, 1}, 0.5F, *neighbour_color);
+                add_ball({0.8f, 0, 1}, 0.5f, *neighbour_color);
             }
         });
         return seen_at(facing_neighbour);
@@ -203,12 +203,12 @@ TEST_F(ShadedFrame, BumpsTurnTheLightAndKeepThePicture) {
     picture.makeSplit(green, green);
     // Facing the eye, the west half of the globe leans east and the east half west.
     texture bumps;
-    bumps.makeSplit({1, 0.5F, 0.5F}, {0, 0.5F, 0.5F});
+    bumps.makeSplit({1, 0.5f, 0.5f}, {0, 0.5f, 0.5f});
     init_renderer();
     const surface_textures textures{&picture, &bumps};
     const auto expect_bumps = [&] {
-        const screen_color west = seen_at({-0.2F, -0.9F, 1.4F});
-        EXPECT_GT(west.g, seen_at({0.2F, -0.9F, 1.4F}).g + 100);
+        const screen_color west = seen_at({-0.2f, -0.9f, 1.4f});
+        EXPECT_GT(west.g, seen_at({0.2f, -0.9f, 1.4f}).g + 100);
         EXPECT_EQ(west.r, 0);
     };
     draw([&] { add_ball({0, 0, 1}, 1, white, textures); });
@@ -224,13 +224,13 @@ TEST_F(ShadedFrame, DropsOfOneStreamFlowTogether) {
     const auto is_bridged = [&](int drops_elsewhere) {
         draw([&] {
             set_color_vec(red);
-            add_blood_particle({-0.3F, 0, 1}, {}, 0.2F);
+            add_blood_particle({-0.3f, 0, 1}, {}, 0.2f);
             for (int i = 1; i <= drops_elsewhere; ++i) {
-                add_blood_particle({100.0F * static_cast<float>(i), 0, 1}, {}, 0.2F);
+                add_blood_particle({100.0f * static_cast<float>(i), 0, 1}, {}, 0.2f);
             }
-            add_blood_particle({0.3F, 0, 1}, {}, 0.2F);
+            add_blood_particle({0.3f, 0, 1}, {}, 0.2f);
         });
-        EXPECT_EQ(seen_at({0.3F, 0, 1}).g, 0);
+        EXPECT_EQ(seen_at({0.3f, 0, 1}).g, 0);
         return seen_at({0, 0, 1}).g == 0;
     };
     EXPECT_FALSE(is_bridged(0));
@@ -244,19 +244,19 @@ TEST_F(ShadedFrame, StainsStayUntilClearedAndAbsurdOnesAreIgnored) {
         return seen_at(place).g == 0;
     };
     const float not_a_number = std::numeric_limits<float>::quiet_NaN();
-    stain_floor({}, {}, 1e6F, red);
+    stain_floor({}, {}, 1e6f, red);
     stain_floor({}, {}, not_a_number, red);
-    stain_floor({1e30F, not_a_number, 0}, {}, 0.1F, red);
-    stain_floor({}, {not_a_number, 0, 0}, 0.1F, red);
+    stain_floor({1e30f, not_a_number, 0}, {}, 0.1f, red);
+    stain_floor({}, {not_a_number, 0, 0}, 0.1f, red);
     EXPECT_FALSE(is_stained({}));
 
-    const vec3 place{-0.5F, 0.3F, 0};
-    stain_floor(place, {0, 0, -1}, 0.2F, red);
+    const vec3 place{-0.5f, 0.3f, 0};
+    stain_floor(place, {0, 0, -1}, 0.2f, red);
     EXPECT_TRUE(is_stained(place));
     EXPECT_TRUE(is_stained(place));
     EXPECT_FALSE(is_stained(-place));
     clear_floor_stains();
-    stain_floor(-place, {0, 0, -1}, 0.01F, red);
+    stain_floor(-place, {0, 0, -1}, 0.01f, red);
     EXPECT_FALSE(is_stained(place));
 }
 

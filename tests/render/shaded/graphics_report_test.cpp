@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace zv {
+
 namespace {
 
 TEST(GraphicsReport, NamesTheOptionsAndWhatTheDriverLacks) {

@@ -8,6 +8,7 @@
 #include <tuple>
 
 namespace zv {
+
 namespace {
 
 // Positive when the triangles face outwards.
@@ -73,9 +74,9 @@ TEST(Meshes, AnOpenShapeIsReported) {
 
 TEST(Meshes, WeldingKeepsApartWhatTheRuleLooksAt) {
     const triangle_list corners{
-        {{0, 0, 0}, {0, 0, 1}, {0.5F, 0}},
-        {{0.0005F, 0, 0}, {0, 0, 1}, {std::nextafter(0.5F, 1.0F), 0}},
-        {{0, 0, 0}, {1, 0, 0}, {0.5F, 0}},
+        {{0, 0, 0}, {0, 0, 1}, {0.5f, 0}},
+        {{0.0005f, 0, 0}, {0, 0, 1}, {std::nextafter(0.5f, 1.0f), 0}},
+        {{0, 0, 0}, {1, 0, 0}, {0.5f, 0}},
     };
     using indices = std::vector<mesh_index>;
     EXPECT_EQ(weld_vertices(corners, weld_by::position).indices, (indices{0, 0, 0}));
@@ -87,12 +88,13 @@ TEST(Meshes, TexturesRunEvenlyAcrossTheirSeams) {
     // On a sphere u grows eastwards, and on a capsule from the top down; a seam would turn a tangent around.
     for (const tangent_vertex& vertex :
          compute_tangents(weld_vertices(sphere_triangles(4), weld_by::texture_point)).vertices) {
-        if (std::abs(vertex.position.z) < 0.9F) {
-            EXPECT_GT(dot(vertex.tangent, cross({0, 0, 1}, vertex.position).normalized()), 0.9F);
+        if (std::abs(vertex.position.z) < 0.9f) {
+            EXPECT_GT(dot(vertex.tangent, cross({0, 0, 1}, vertex.position).normalized()), 0.9f);
         }
     }
     for (const build_vertex& vertex : capsule_triangles(4)) {
-        EXPECT_EQ(vertex.uv.u<0.5F, vertex.position.z> 0);
+        const bool in_upper_half = vertex.position.z > 0;
+        EXPECT_EQ(vertex.uv.u < 0.5f, in_upper_half);
     }
 }
 

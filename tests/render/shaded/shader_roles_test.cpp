@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace zv {
+
 namespace {
 
 using testing::HasSubstr;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 namespace zv {
+
 namespace {
 
 bool fill_buffer(GLenum target, gl_buffer& buffer, std::span<const std::byte> bytes) {

@@ -4,6 +4,8 @@
 #include "render/gl_objects.h"
 #include "render/shaded/meshes/vertices.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -11,7 +13,7 @@
 namespace zv {
 
 // Every program finds "tangent" here; no driver shares this attribute with a built-in array.
-constexpr GLuint tangent_attribute = 6;
+inline constexpr GLuint tangent_attribute = 6;
 
 struct gpu_mesh {
     gl_buffer vertex_buffer;
@@ -51,6 +53,16 @@ void draw_ordinary_mesh(const gpu_mesh& mesh);
 
 // Draws triangles from arrays in our own memory, whose pointers the caller has set while no mesh was bound.
 void draw_client_arrays(std::initializer_list<GLenum> arrays, std::size_t vertex_count);
+
+// Draws loose triangles from our own memory.
 void draw_triangles(std::span<const build_vertex> vertices);
+
+// Draws the square whose vertices `vertex_at` makes from the corners of the unit square.
+template <typename VertexMaker>
+void draw_square(VertexMaker vertex_at) {
+    std::array<build_vertex, square_corners.size()> vertices;
+    std::ranges::transform(square_corners, vertices.begin(), vertex_at);
+    draw_triangles(vertices);
+}
 
 } // namespace zv

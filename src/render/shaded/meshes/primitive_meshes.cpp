@@ -4,6 +4,7 @@
 #include "render/shaded/meshes/welding.h"
 
 namespace zv {
+
 namespace {
 
 constexpr int fine_box_cells = 3;
@@ -29,16 +30,36 @@ void build_detail_levels(detail_levels& levels, triangle_list (*tessellate)(int)
     }
 }
 
+void build_sphere_meshes() {
+    build_detail_levels(primitive_meshes.sphere_meshes, sphere_triangles, weld_by::texture_point);
+}
+
+void build_box_meshes() {
+    build_mesh_pair(primitive_meshes.box_mesh_pair, box_triangles(1), weld_by::normal);
+    build_mesh_pair(primitive_meshes.fine_box_mesh_pair, box_triangles(fine_box_cells), weld_by::normal);
+}
+
+void build_capsule_meshes() {
+    build_detail_levels(primitive_meshes.capsule_meshes, capsule_triangles, weld_by::texture_point);
+}
+
+void build_hemisphere_meshes() {
+    build_detail_levels(primitive_meshes.hemisphere_meshes, hemisphere_triangles, weld_by::normal);
+}
+
+// The sky casts no shadow.
+void build_sky_dome_mesh() {
+    build_mesh(primitive_meshes.sky_dome_mesh, sky_dome_triangles(), weld_by::texture_point);
+}
+
 } // namespace
 
 void build_primitive_meshes() {
-    primitive_mesh_set& set = primitive_meshes;
-    build_detail_levels(set.sphere_meshes, sphere_triangles, weld_by::texture_point);
-    build_mesh_pair(set.box_mesh_pair, box_triangles(1), weld_by::normal);
-    build_mesh_pair(set.fine_box_mesh_pair, box_triangles(fine_box_cells), weld_by::normal);
-    build_detail_levels(set.capsule_meshes, capsule_triangles, weld_by::texture_point);
-    build_detail_levels(set.hemisphere_meshes, hemisphere_triangles, weld_by::normal);
-    build_mesh(set.sky_dome_mesh, sky_dome_triangles(), weld_by::texture_point);
+    build_sphere_meshes();
+    build_box_meshes();
+    build_capsule_meshes();
+    build_hemisphere_meshes();
+    build_sky_dome_mesh();
 }
 
 } // namespace zv

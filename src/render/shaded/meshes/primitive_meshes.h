@@ -24,6 +24,7 @@ struct primitive_mesh_set {
 
 inline primitive_mesh_set primitive_meshes;
 
+// Tessellates and uploads all of them.
 void build_primitive_meshes();
 
 } // namespace zv

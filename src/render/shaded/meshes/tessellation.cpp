@@ -5,6 +5,7 @@
 #include <utility>
 
 namespace zv {
+
 namespace {
 
 constexpr vec3 up{0, 0, 1};
@@ -34,8 +35,8 @@ void subdivide_octahedron(triangle_list& triangles, vec3 a, vec3 b, vec3 c, int 
 
 // The four octants around a pole.
 void add_half_sphere(triangle_list& triangles, vec3 pole, int level, vec3 offset = {}) {
-    for (const float y : {1.0F, -1.0F}) {
-        for (const float x : {1.0F, -1.0F}) {
+    for (const float y : {1.0f, -1.0f}) {
+        for (const float x : {1.0f, -1.0f}) {
             const bool right_handed = x * y * pole.z > 0;
             const vec3 side{0, y, 0};
             subdivide_octahedron(triangles, {x, 0, 0}, right_handed ? side : pole, right_handed ? pole : side,
@@ -63,15 +64,15 @@ float latitude(vec3 point) {
 }
 
 texture_point map_uv_spherical(vec3 point) {
-    return {0.5F - std::atan2(-point.x, -point.y) / full_turn, 0.5F + latitude(point)};
+    return {0.5f - std::atan2(-point.x, -point.y) / full_turn, 0.5f + latitude(point)};
 }
 
 texture_point map_uv_capsule(vec3 point) {
-    return {0.5F - latitude(point), 0.25F - std::atan2(point.x, point.y) / full_turn};
+    return {0.5f - latitude(point), 0.25f - std::atan2(point.x, point.y) / full_turn};
 }
 
 texture_point map_uv_hemisphere(vec3 point) {
-    return {-std::atan2(point.x, point.y) / full_turn, 0.5F + latitude(point)};
+    return {-std::atan2(point.x, point.y) / full_turn, 0.5f + latitude(point)};
 }
 
 texture_point map_uv_dome(vec3 point) {
@@ -88,7 +89,7 @@ void map_uv(triangle_list& triangles, texture_point (*mapping)(vec3)) {
 
 void bridge_seam(float& a, float& b) {
     // The ends of a capsule's cylinder lie half a texture apart, give or take rounding, and are no seam.
-    constexpr float widest_span = 0.5001F;
+    constexpr float widest_span = 0.5001f;
     if (std::abs(a - b) > widest_span) {
         (a < b ? a : b) += 1;
     }
@@ -118,12 +119,12 @@ struct box_face {
 
 // The four faces around x are bands in the left 80 % of the texture; the two ends are cells beside them.
 constexpr std::array<box_face, 6> box_faces{{
-    {{{-1, -1, 1}, {0, 0}}, {{1, -1, 1}, {0.8F, 0}}, {{1, 1, 1}, {0.8F, 0.25F}}},
-    {{{-1, -1, -1}, {0, 0.75F}}, {{-1, 1, -1}, {0, 0.5F}}, {{1, 1, -1}, {0.8F, 0.5F}}},
-    {{{-1, 1, -1}, {0, 0.5F}}, {{-1, 1, 1}, {0, 0.25F}}, {{1, 1, 1}, {0.8F, 0.25F}}},
-    {{{-1, -1, -1}, {0, 0.75F}}, {{1, -1, -1}, {0.8F, 0.75F}}, {{1, -1, 1}, {0.8F, 1}}},
-    {{{1, -1, -1}, {1, 0.2F}}, {{1, 1, -1}, {1, 0}}, {{1, 1, 1}, {0.8F, 0}}},
-    {{{-1, -1, -1}, {0.8F, 0.4F}}, {{-1, -1, 1}, {1, 0.4F}}, {{-1, 1, 1}, {1, 0.2F}}},
+    {{{-1, -1, 1}, {0, 0}}, {{1, -1, 1}, {0.8f, 0}}, {{1, 1, 1}, {0.8f, 0.25f}}},
+    {{{-1, -1, -1}, {0, 0.75f}}, {{-1, 1, -1}, {0, 0.5f}}, {{1, 1, -1}, {0.8f, 0.5f}}},
+    {{{-1, 1, -1}, {0, 0.5f}}, {{-1, 1, 1}, {0, 0.25f}}, {{1, 1, 1}, {0.8f, 0.25f}}},
+    {{{-1, -1, -1}, {0, 0.75f}}, {{1, -1, -1}, {0.8f, 0.75f}}, {{1, -1, 1}, {0.8f, 1}}},
+    {{{1, -1, -1}, {1, 0.2f}}, {{1, 1, -1}, {1, 0}}, {{1, 1, 1}, {0.8f, 0}}},
+    {{{-1, -1, -1}, {0.8f, 0.4f}}, {{-1, -1, 1}, {1, 0.4f}}, {{-1, 1, 1}, {1, 0.2f}}},
 }};
 
 // The point of a face that lies `column` cells from p towards q, and `row` cells on as from q towards r.
@@ -141,7 +142,7 @@ build_vertex face_point(const box_face& face, int row, int column, int cells) {
 
 constexpr int dome_rings = 12;
 constexpr int dome_segments = 48;
-constexpr float dome_ring_angle = 0.24166098F;
+constexpr float dome_ring_angle = 0.24166098f;
 
 // The rings run on past the zenith, where they face the other way and are culled.
 build_vertex dome_point(int ring, int segment) {

@@ -15,7 +15,7 @@ using rgba8 = std::array<std::uint8_t, 4>;
 // Each channel is held within 0..1; what is not a number gives 0.
 inline rgba8 color_to_rgba8(rgba color) {
     const auto to_byte = [](float channel) {
-        return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0F) * 255.99F : 0);
+        return static_cast<std::uint8_t>(channel > 0 ? std::min(channel, 1.0f) * 255.99f : 0);
     };
     return {to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)};
 }
@@ -26,6 +26,10 @@ struct texture_point {
 
     friend bool operator==(const texture_point&, const texture_point&) = default;
 };
+
+// The unit square as two counter-clockwise triangles.
+inline constexpr std::array<texture_point, 6> square_corners{
+    {{0, 0}, {1, 0}, {1, 1}, {1, 1}, {0, 1}, {0, 0}}};
 
 // What shapes are tessellated in, and what flat things are drawn from.
 struct build_vertex {

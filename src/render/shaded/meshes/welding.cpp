@@ -6,9 +6,10 @@
 #include <optional>
 
 namespace zv {
+
 namespace {
 
-constexpr float weld_distance_sq = 1e-6F;
+constexpr float weld_distance_sq = 1e-6f;
 
 bool coincide(vec3 a, vec3 b) {
     return vec_length_sq(a - b) <= weld_distance_sq;

@@ -18,6 +18,6 @@ indexed_mesh<tangent_vertex> compute_tangents(const indexed_mesh<build_vertex>& 
 indexed_mesh<plain_vertex> make_shadow_volume(const triangle_list& triangles);
 
 // In a closed shape the edge quads take three times as many indices as the triangles themselves.
-constexpr int shadow_indices_per_face_index = 4;
+inline constexpr int shadow_indices_per_face_index = 4;
 
 } // namespace zv

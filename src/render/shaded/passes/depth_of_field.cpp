@@ -2,7 +2,7 @@
 
 #include "base/options.h"
 #include "render/shaded/meshes/gpu_mesh.h"
-#include "render/shaded/passes/pass_tools.h"
+#include "render/shaded/passes/pass_state.h"
 #include "render/shaded/programs/shader_roles.h"
 #include "render/shaded/render_targets.h"
 #include "render/shaded/renderer.h"
@@ -11,11 +11,12 @@
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
 // In the units of the depth buffer: the nearest that the lens focuses, and how fast the blur grows away
 // from the focus.
-constexpr float nearest_focus_depth = 0.97F;
+constexpr float nearest_focus_depth = 0.97f;
 constexpr float fstop = 150;
 
 constexpr float plain_blur = 0;
@@ -40,20 +41,20 @@ void copy_screen_depth() {
 
 // Covers the target with the bound texture, from its origin up to `extent`.
 void draw_screen_quad(texture_point extent = {1, 1}) {
-    const auto corner = [&](float x, float y) {
-        return build_vertex{{2 * x - 1, 2 * y - 1, 0.1F}, {}, {x * extent.u, y * extent.v}};
-    };
-    draw_triangles(
-        std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(1, 1), corner(0, 1), corner(0, 0)});
+    constexpr float depth = 0.1f;
+    draw_square([&](texture_point corner) {
+        return build_vertex{
+            {2 * corner.u - 1, 2 * corner.v - 1, depth}, {}, {corner.u * extent.u, corner.v * extent.v}};
+    });
 }
 
 // The lens focuses on what the camera looks at.
 float focus_depth() {
     Matrix4 projection;
     glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
-    const float distance = std::max(vec_distance(view.eye, view.target), 1.0F);
+    const float distance = std::max(vec_distance(view.eye, view.target), 1.0f);
     const float clip_depth = projection.transformPoint({0, 0, -distance}).z / distance;
-    return std::max(clip_depth * 0.5F + 0.5F, nearest_focus_depth);
+    return std::max(clip_depth * 0.5f + 0.5f, nearest_focus_depth);
 }
 
 void measure_focus() {

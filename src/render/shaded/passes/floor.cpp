@@ -1,18 +1,20 @@
 #include "render/shaded/passes/floor.h"
 
 #include "render/shaded/floor_stains.h"
-#include "render/shaded/meshes/gpu_mesh.h"
-#include "render/shaded/meshes/welding.h"
+#include "render/shaded/passes/floor_plane.h"
 #include "render/shaded/passes/fluid_blood.h"
+#include "render/shaded/passes/items.h"
 #include "render/shaded/passes/occluders.h"
-#include "render/shaded/passes/pass_tools.h"
+#include "render/shaded/passes/pass_state.h"
 #include "render/shaded/programs/shader_roles.h"
 #include "render/shaded/render_targets.h"
+#include "render/tint.h"
 #include "render/world_look.h"
 
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
 // Marks the floor that is in a sharp shadow already, so that a second one does not darken it again.
@@ -59,12 +61,7 @@ void draw_sharp_shadows() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE);
     glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
-    for_each_opaque_item([&](const draw_item& item) {
-        const gpu_mesh& volume = item.medium_mesh->shadow_volume;
-        place_item(program, item);
-        bind_mesh_plain_layout(volume);
-        draw_bound_mesh(volume.index_count / shadow_indices_per_face_index);
-    });
+    for_each_opaque_item([&](const draw_item& item) { draw_item_faces(program, item); });
     glBlendEquation(GL_FUNC_ADD);
 }
 

@@ -4,28 +4,29 @@
 #include "render/shaded/blood_buffer.h"
 #include "render/shaded/bounded_list.h"
 #include "render/shaded/meshes/gpu_mesh.h"
-#include "render/shaded/passes/pass_tools.h"
+#include "render/shaded/passes/floor_plane.h"
+#include "render/shaded/passes/pass_state.h"
 #include "render/shaded/programs/shader_roles.h"
 #include "render/world_look.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zv {
+
 namespace {
 
 constexpr std::size_t max_drawn_drops = 600;
 constexpr float top_speed = 15;
-constexpr float lowest_speed = 0.01F;
+constexpr float lowest_speed = 0.01f;
 
 // A square reaches this many radii from the middle of its drop.
 constexpr float square_reach = 2;
-constexpr std::array<vec3, 6> square_corners{
-    {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, 1, 0}, {1, -1, 0}, {-1, -1, 0}}};
 
 // What one set of texture coordinates carries. As it starts, it stands for a neighbour that is missing.
 struct sized_vector {
     vec3 vector;
-    float size = 0.01F;
+    float size = 0.01f;
 };
 
 struct blood_vertex {
@@ -40,7 +41,7 @@ bounded_list<blood_vertex, max_drawn_drops * square_corners.size()> vertices;
 
 vec3 limited_velocity(vec3 velocity) {
     const float speed = vec_length(velocity);
-    return speed < lowest_speed ? vec3{lowest_speed, 0, 0} : velocity * std::min(top_speed / speed, 1.0F);
+    return speed < lowest_speed ? vec3{lowest_speed, 0, 0} : velocity * std::min(top_speed / speed, 1.0f);
 }
 
 sized_vector place_of(const blood_particle* neighbour) {
@@ -57,8 +58,8 @@ void add_square(const blood_particle& drop) {
                                           place_of(drop.next),
                                           place_of(drop.before_previous)}},
                         .color = drop.color};
-    for (const vec3 corner : square_corners) {
-        vertex.corner = corner * (largest * square_reach);
+    for (const texture_point corner : square_corners) {
+        vertex.corner = vec3{2 * corner.u - 1, 2 * corner.v - 1, 0} * (largest * square_reach);
         vertices.push(vertex);
     }
 }
@@ -90,7 +91,6 @@ void draw_squares(rgba tint, float move) {
     glNormalPointer(GL_FLOAT, sizeof(blood_vertex), &first.corner);
     glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(blood_vertex), &first.color);
     set_texture_sets(first, glEnableClientState);
-    glDisable(GL_CULL_FACE);
     draw_client_arrays({GL_VERTEX_ARRAY, GL_NORMAL_ARRAY, GL_COLOR_ARRAY}, vertices.entries().size());
     set_texture_sets(first, glDisableClientState);
     reset_shaded_gl_state();
@@ -117,7 +117,7 @@ void draw_mirrored_blood() {
 void draw_blood_particles(float move) {
     if (!vertices.entries().empty()) {
         glDisable(GL_BLEND);
-        draw_squares({1, 1, 1, 0.5F}, move);
+        draw_squares({1, 1, 1, 0.5f}, move);
     }
 }
 

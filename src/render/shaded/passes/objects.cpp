@@ -2,20 +2,24 @@
 
 #include "base/options.h"
 #include "render/fixed/transforms.h"
+#include "render/shaded/passes/floor_plane.h"
+#include "render/shaded/passes/items.h"
 #include "render/shaded/passes/occluders.h"
-#include "render/shaded/passes/pass_tools.h"
+#include "render/shaded/passes/pass_state.h"
 #include "render/shaded/passes/reflections.h"
 #include "render/shaded/passes/sunlight.h"
 #include "render/shaded/programs/shader_roles.h"
 #include "render/textures/texture.h"
+#include "render/tint.h"
 #include "render/world_look.h"
 
 namespace zv {
+
 namespace {
 
 // The reflection of a ghost is drawn over the floor, not under it, and makes up for that with these.
 constexpr float mirrored_ghost_brightness = 6;
-constexpr float mirrored_ghost_opacity = 0.5F;
+constexpr float mirrored_ghost_opacity = 0.5f;
 
 bool has_bumps(const draw_item& item) {
     return item.textured && is_loaded(item.textures.bump) && option_on(opt::bumpmapping) &&
@@ -34,9 +38,7 @@ const shader_program& choose_object_program(const draw_item& item) {
 }
 
 void bind_surface_textures(const shader_program& program, const draw_item& item) {
-    if (has_picture(item)) {
-        bind_texture_unit(0, item.textures.color->glName());
-    }
+    bind_picture(item);
     if (has_bumps(item)) {
         bind_texture_unit(1, item.textures.bump->glName());
         program.set(uniform::texture1, 1);

@@ -5,17 +5,18 @@
 #include "render/world_look.h"
 
 namespace zv {
+
 namespace {
 
 constexpr std::size_t max_occluders = 12;
 
 // An occluder this near to a position, in radii, stands for the very object that is being shaded.
-constexpr float own_occluder_reach = 0.2F;
+constexpr float own_occluder_reach = 0.2f;
 
 // The lowest come first: those that are near, and on the side of the light.
 float occluder_rank(vec3 offset, float radius) {
     const float towards_light =
-        dot(offset.normalized(), world_shader_settings.ambient_light_dir) * 0.1F + 0.6F;
+        dot(offset.normalized(), world_shader_settings.ambient_light_dir) * 0.1f + 0.6f;
     return radius * radius * vec_length_sq(offset) / (towards_light * towards_light);
 }
 

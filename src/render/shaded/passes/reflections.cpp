@@ -3,23 +3,25 @@
 #include "base/options.h"
 #include "render/shaded/bounded_list.h"
 #include "render/shaded/meshes/gpu_mesh.h"
+#include "render/shaded/passes/floor_plane.h"
+#include "render/shaded/passes/items.h"
 #include "render/shaded/passes/occluders.h"
-#include "render/shaded/passes/pass_tools.h"
+#include "render/shaded/passes/pass_state.h"
 #include "render/shaded/passes/sky_textures.h"
 #include "render/shaded/programs/shader_roles.h"
-#include "render/textures/texture.h"
 #include "render/world_look.h"
 
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
 // As many as a mesh_index can tell apart.
 constexpr std::size_t world_mesh_capacity = 65536;
 
 // A shape whose centre is this near is the object itself.
-constexpr float same_place = 0.001F;
+constexpr float same_place = 0.001f;
 
 // Rows that trace 1, 2, ... shapes of one type stand next to each other in the table.
 struct tracer_family {
@@ -46,6 +48,11 @@ void use_with_surroundings(const shader_program& program) {
 
 void draw_lit_surface(const shader_program& program, const draw_item& item) {
     draw_item_surface(program, item, with_alpha(world_shader_settings.ambient_color));
+}
+
+// The stencil value that marks where an item is seen. Never 0, which is where none is.
+int stencil_number(const draw_item& item) {
+    return static_cast<int>((&item - draw_list().data()) % all_stencil_bits) + 1;
 }
 
 void draw_only_on(const draw_item& item) {
@@ -115,20 +122,25 @@ void draw_reflectors() {
     glFrontFace(GL_CCW);
 }
 
+// A box takes a run of uniforms: its colour, its bounding sphere, and then its planes.
+void set_traced_box(const shader_program& program, uniform first, const raytrace_record& box) {
+    program.set(first, box.color, 1);
+    program.set(first + 1, box.centre, box.bounding_radius);
+    const uniform first_plane = first + 2;
+    for (std::size_t face = 0; face < box.planes.size(); ++face) {
+        program.set(first_plane + face, box.planes[face].normal, box.planes[face].distance);
+    }
+}
+
 void set_traced_shape(const shader_program& program, std::size_t slot, const raytrace_record& shape) {
-    if (shape.type != item_shape::box) {
-        program.set(uniform::s0 + slot, shape.centre, shape.radius);
-        program.set(uniform::c0 + slot, shape.color, 1);
-        if (shape.type == item_shape::capsule) {
-            program.set(uniform::a0 + slot, shape.axis, shape.half_length);
-        }
+    if (shape.type == item_shape::box) {
+        set_traced_box(program, slot == 0 ? uniform::sa : uniform::si, shape);
         return;
     }
-    const uniform first = slot == 0 ? uniform::sa : uniform::si;
-    program.set(first, shape.color, 1);
-    program.set(first + 1, shape.centre, shape.bounding_radius);
-    for (std::size_t face = 0; face < shape.planes.size(); ++face) {
-        program.set(first + 2 + face, shape.planes[face].normal, shape.planes[face].distance);
+    program.set(uniform::s0 + slot, shape.centre, shape.radius);
+    program.set(uniform::c0 + slot, shape.color, 1);
+    if (shape.type == item_shape::capsule) {
+        program.set(uniform::a0 + slot, shape.axis, shape.half_length);
     }
 }
 
@@ -170,9 +182,7 @@ void draw_shiny_overlay() {
         const shader_program& program =
             has_picture(item) ? program_of("sh_difftex_ao12_shiny") : program_of("sh_diff_ao12_shiny");
         program.use();
-        if (has_picture(item)) {
-            bind_texture_unit(0, item.textures.color->glName());
-        }
+        bind_picture(item);
         draw_only_on(item);
         choose_occluders(item.position, program);
         draw_lit_surface(program, item);

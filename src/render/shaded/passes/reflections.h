@@ -5,6 +5,7 @@
 
 namespace zv {
 
+// Whether the option is on and the card has built its programs.
 bool frame_is_raytraced();
 
 // Draws the opaque objects in the ambient light, polished. Leaves the stencil buffer clear.
@@ -13,6 +14,7 @@ void draw_raytraced_objects();
 // Whether a shape is near enough to an object to be traced ray by ray in its surface.
 bool is_traced_in(const draw_item& item, const raytrace_record& shape);
 
+// Deletes the buffers of the mesh that the reflectors show.
 void release_world_mesh();
 
 } // namespace zv

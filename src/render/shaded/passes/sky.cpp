@@ -1,21 +1,21 @@
 #include "render/shaded/passes/sky.h"
 
 #include "render/shaded/meshes/primitive_meshes.h"
-#include "render/shaded/passes/pass_tools.h"
+#include "render/shaded/passes/floor_plane.h"
+#include "render/shaded/passes/pass_state.h"
 #include "render/shaded/passes/sky_textures.h"
 #include "render/shaded/programs/shader_roles.h"
+#include "render/tint.h"
 #include "render/world_look.h"
 
 namespace zv {
+
 namespace {
 
 // Both lie inside the far plane.
 constexpr float dome_radius = 950;
 constexpr float sun_distance = 550;
-constexpr float sun_half_size = 0.075F * sun_distance;
-
-// Undoes the halving in the sky's texture.
-constexpr float sky_brightness = 2;
+constexpr float sun_half_size = 0.075f * sun_distance;
 
 vec3 camera_position() {
     Matrix4 camera;
@@ -28,11 +28,10 @@ void draw_sun(vec3 direction) {
     const vec3 level = cross(direction, vec3{0, 0, 1});
     const vec3 right = (level == vec3{} ? vec3{1, 0, 0} : level.normalized()) * sun_half_size;
     const vec3 down = cross(direction, right);
-    const auto corner = [&](float u, float v) {
-        return build_vertex{direction * sun_distance + right * (1 - 2 * u) + down * (1 - 2 * v), {}, {u, v}};
-    };
-    draw_triangles(
-        std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(1, 1), corner(0, 1), corner(0, 0)});
+    draw_square([&](texture_point corner) {
+        const vec3 offset = right * (1 - 2 * corner.u) + down * (1 - 2 * corner.v);
+        return build_vertex{direction * sun_distance + offset, {}, corner};
+    });
 }
 
 void draw_sky(floor_side side) {
@@ -41,13 +40,16 @@ void draw_sky(floor_side side) {
     const bool mirrored = side == floor_side::mirrored;
     const vec3 tint = mirrored ? look.mirror_color : vec3{1, 1, 1};
     // The reflection is as far away as the sky itself, so it is mirrored about the height of the eye.
-    const vec3 eye = tinted(camera_position(), {1, 1, mirrored ? -1.0F : 1.0F});
+    vec3 eye = camera_position();
+    if (mirrored) {
+        eye.z = -eye.z;
+    }
     const auto load_matrix = mirrored ? load_model_matrix_mirrored : load_model_matrix;
 
     program.use();
     glFrontFace(mirrored ? GL_CCW : GL_CW);
     glDisable(GL_BLEND);
-    program.set(uniform::globalcolor, tint * sky_brightness, 0);
+    program.set(uniform::globalcolor, tint * sky_texture_range, 0);
     bind_texture_unit(0, sky_texture.name());
     load_matrix(Matrix3{}.scaled(dome_radius), eye);
     draw_ordinary_mesh(primitive_meshes.sky_dome_mesh);

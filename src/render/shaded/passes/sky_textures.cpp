@@ -8,18 +8,19 @@
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
 constexpr int sky_side = 256;
 constexpr int sun_side = 128;
 
 // The squared sine of the angle within which the sky holds the sun itself.
-constexpr float sun_disc_sine_sq = 0.002916F;
+constexpr float sun_disc_sine_sq = 0.002916f;
 constexpr float sunbeam_sharpness = 5;
 
 // The sprite is solid out to this squared distance in texels, and gone at its edge.
-constexpr float sun_core_radius_sq = 2621.44F;
-constexpr float sun_fade_rate = 16.0F / 9;
+constexpr float sun_core_radius_sq = 2621.44f;
+constexpr float sun_fade_rate = 16.0f / 9;
 
 // The direction that the dome shows at this offset from the middle of its texture; 1 is the horizon.
 vec3 dome_direction(float x, float y) {
@@ -40,8 +41,8 @@ vec3 dome_direction(float x, float y) {
 
 // Blue first.
 vec3 sky_color_towards(vec3 direction, const world_look& look) {
-    const float to_sun = std::max(dot(look.sun_light_dir, direction), 0.0F);
-    const float to_pole = std::max(dot(look.polar_light_dir, direction), 0.0F);
+    const float to_sun = std::max(dot(look.sun_light_dir, direction), 0.0f);
+    const float to_pole = std::max(dot(look.polar_light_dir, direction), 0.0f);
     vec3 color = look.sky_color + look.sunbeam_color * std::pow(to_sun, sunbeam_sharpness) +
                  look.polar_light_color * (to_pole * to_pole);
     const float within_sun = 1 - vec_length_sq(cross(look.sun_light_dir, direction)) / sun_disc_sine_sq;
@@ -54,10 +55,11 @@ vec3 sky_color_towards(vec3 direction, const world_look& look) {
 }
 
 rgba8 sky_texel(int column, int row) {
-    constexpr float middle = sky_side / 2;
+    constexpr float middle = sky_side / 2.0f;
     const vec3 direction =
         dome_direction(static_cast<float>(column) / middle - 1, static_cast<float>(row) / middle - 1);
-    return color_to_rgba8(with_alpha(sky_color_towards(direction, world_shader_settings) * 0.5F));
+    return color_to_rgba8(
+        with_alpha(sky_color_towards(direction, world_shader_settings) / sky_texture_range));
 }
 
 rgba8 sun_texel(int column, int row) {

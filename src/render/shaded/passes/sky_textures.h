@@ -7,7 +7,10 @@
 
 namespace zv {
 
-// The zenith in the middle and the horizon around it, at half brightness so that it can hold up to 2.
+// The brightness that a white texel of the sky stands for.
+inline constexpr float sky_texture_range = 2;
+
+// The zenith in the middle and the horizon around it.
 inline gl_texture sky_texture;
 inline gl_texture sun_texture;
 

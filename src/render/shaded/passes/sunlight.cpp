@@ -1,21 +1,18 @@
 #include "render/shaded/passes/sunlight.h"
 
-#include "render/shaded/meshes/gpu_mesh.h"
-#include "render/shaded/passes/pass_tools.h"
+#include "render/shaded/passes/floor_plane.h"
+#include "render/shaded/passes/items.h"
+#include "render/shaded/passes/pass_state.h"
 #include "render/shaded/programs/shader_roles.h"
-#include "render/textures/texture.h"
+#include "render/tint.h"
 #include "render/world_look.h"
 
 namespace zv {
+
 namespace {
 
 void draw_shadow_volumes(floor_side side) {
-    for_each_opaque_item([&](const draw_item& item) {
-        const gpu_mesh& volume = item.medium_mesh->shadow_volume;
-        place_item(*roles.prog_shadow, item, side);
-        bind_mesh_plain_layout(volume);
-        draw_bound_mesh(volume.index_count);
-    });
+    for_each_opaque_item([&](const draw_item& item) { draw_item_volume(*roles.prog_shadow, item, side); });
 }
 
 // Counts the faces of the volumes that lie behind each pixel, which also holds with the camera in a shadow.
@@ -45,9 +42,7 @@ void add_sunlight(floor_side side, vec3 light) {
         const bool textured = has_picture(item) && !item.generated_coordinates;
         const shader_program& program = textured ? *roles.prog_simple_tex : *roles.prog_simple;
         program.use();
-        if (textured) {
-            bind_texture_unit(0, item.textures.color->glName());
-        }
+        bind_picture(item);
         draw_item_surface(program, item, with_alpha(light), side);
     });
 }

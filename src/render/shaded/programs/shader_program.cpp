@@ -8,6 +8,7 @@
 #include <string>
 
 namespace zv {
+
 namespace {
 
 constexpr std::size_t max_fragment_source_size = 16384;

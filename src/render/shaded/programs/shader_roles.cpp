@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 namespace zv {
+
 namespace {
 
 // The programs that take the same number of occluders.
@@ -57,10 +58,9 @@ bool keep_option(opt option, bool supported, const char* if_supported, const cha
 }
 
 void assign_base_roles(shader_roles& slots, const shader_support& support) {
-    if (!keep_option(
-            opt::shaders, support.base_shaders_ok, "",
-            "Unable to support shaders at all. You might want to try updating your graphics driver if "
-            "you have not done so.\n")) {
+    constexpr const char* refusal = "Unable to support shaders at all. You might want to try updating your "
+                                    "graphics driver if you have not done so.\n";
+    if (!keep_option(opt::shaders, support.base_shaders_ok, "", refusal)) {
         return;
     }
     slots.prog_simple = &program_of("sh_simp");

@@ -25,9 +25,10 @@ struct shader_roles {
     role_slot prog_diffuse_tcgen = nullptr;
     role_slot prog_bump = nullptr;
     role_slot prog_bump_tcgen = nullptr;
-    // Sunlight, alone or together with the ambient light.
+    // Sunlight.
     role_slot prog_simple = nullptr;
     role_slot prog_simple_tex = nullptr;
+    // Sunlight together with the ambient light; no pass draws with these.
     role_slot prog_simple_d = nullptr;
     role_slot prog_simple_d_tex = nullptr;
     // The sky.
@@ -43,14 +44,14 @@ struct shader_roles {
     role_slot prog_stain = nullptr;
     role_slot prog_stain_copy = nullptr;
     role_slot prog_blood = nullptr;
-    // Motion blur.
+    // Motion blur; no pass draws with these.
     role_slot prog_combine = nullptr;
     role_slot prog_smooth = nullptr;
     role_slot prog_final = nullptr;
     // Depth of field.
     role_slot prog_depth_filter = nullptr;
     role_slot prog_gaussian = nullptr;
-    // Red and cyan stereo.
+    // Red and cyan stereo; no pass draws with these.
     role_slot prog_anaglyph = nullptr;
     role_slot prog_texture = nullptr;
 

@@ -13,23 +13,23 @@ using feature_mask = unsigned;
 // What a card has to carry to build a program.
 namespace needs {
 // Without these programs the path does not run at all.
-constexpr feature_mask base = 0x1;
-constexpr feature_mask shadow = 0x2;
-constexpr feature_mask motion_blur = 0x4;
+inline constexpr feature_mask base = 0x1;
+inline constexpr feature_mask shadow = 0x2;
+inline constexpr feature_mask motion_blur = 0x4;
 // Fluid blood that merges this many drops.
-constexpr feature_mask fluid1 = 0x8;
-constexpr feature_mask fluid4 = 0x10;
+inline constexpr feature_mask fluid1 = 0x8;
+inline constexpr feature_mask fluid4 = 0x10;
 // Ambient occlusion by this many occluders.
-constexpr feature_mask ao4 = 0x20;
-constexpr feature_mask ao6 = 0x40;
-constexpr feature_mask ao12 = 0x80;
+inline constexpr feature_mask ao4 = 0x20;
+inline constexpr feature_mask ao6 = 0x40;
+inline constexpr feature_mask ao12 = 0x80;
 // Generated texture coordinates.
-constexpr feature_mask tcgen = 0x100;
-constexpr feature_mask bump = 0x200;
-constexpr feature_mask bump_filter = 0x400;
-constexpr feature_mask depth_of_field = 0x800;
-constexpr feature_mask anaglyph = 0x1000;
-constexpr feature_mask raytracing = 0x2000;
+inline constexpr feature_mask tcgen = 0x100;
+inline constexpr feature_mask bump = 0x200;
+inline constexpr feature_mask bump_filter = 0x400;
+inline constexpr feature_mask depth_of_field = 0x800;
+inline constexpr feature_mask anaglyph = 0x1000;
+inline constexpr feature_mask raytracing = 0x2000;
 } // namespace needs
 
 struct shader_def {
@@ -50,7 +50,6 @@ struct shader_def {
 #define ZV_BOX "#define BOX\n"
 #define ZV_OCCLUDERS(count) "#define OCCLUDERS " #count "\n"
 #define ZV_DROPS(count) "#define DROPS " #count "\n"
-#define ZV_OCOUNT(count) "const int ocount = " #count ";"
 
 // clang-format off
 inline constexpr auto shader_table = std::to_array<shader_def>({
@@ -119,18 +118,18 @@ inline constexpr auto shader_table = std::to_array<shader_def>({
     {"sh_diff_ao12_shiny", needs::raytracing, "object.vert", "diffuse.frag", ZV_OCCLUDERS(12) ZV_SHINY},
     {"sh_difftex_ao12_shiny", needs::raytracing, "object.vert", "diffuse.frag",
         ZV_TEXTURED ZV_OCCLUDERS(12) ZV_SHINY},
-    {"sh_raytracespheres", needs::raytracing, "object.vert", "trace_spheres.frag", ZV_OCOUNT(1)},
-    {"sh_raytracespheres", needs::raytracing, "object.vert", "trace_spheres.frag", ZV_OCOUNT(2)},
-    {"sh_raytracespheres", needs::raytracing, "object.vert", "trace_spheres.frag", ZV_OCOUNT(3)},
-    {"sh_raytracespheres", needs::raytracing, "object.vert", "trace_spheres.frag", ZV_OCOUNT(4)},
-    {"sh_raytracespheres", needs::raytracing, "object.vert", "trace_spheres.frag", ZV_OCOUNT(5)},
-    {"sh_raytracespheres", needs::raytracing, "object.vert", "trace_spheres.frag", ZV_OCOUNT(6)},
-    {"sh_raytracecylinders", needs::raytracing, "object.vert", "trace_cylinders.frag", ZV_OCOUNT(1)},
-    {"sh_raytracecylinders", needs::raytracing, "object.vert", "trace_cylinders.frag", ZV_OCOUNT(2)},
-    {"sh_raytracecylinders", needs::raytracing, "object.vert", "trace_cylinders.frag", ZV_OCOUNT(3)},
-    {"sh_raytracecylinders", needs::raytracing, "object.vert", "trace_cylinders.frag", ZV_OCOUNT(4)},
-    {"sh_raytraceboxes", needs::raytracing, "object.vert", "trace_boxes.frag", ZV_OCOUNT(1)},
-    {"sh_raytraceboxes", needs::raytracing, "object.vert", "trace_boxes.frag", ZV_OCOUNT(2)},
+    {"sh_raytracespheres", needs::raytracing, "object.vert", "trace_spheres.frag", "const int ocount = 1;"},
+    {"sh_raytracespheres", needs::raytracing, "object.vert", "trace_spheres.frag", "const int ocount = 2;"},
+    {"sh_raytracespheres", needs::raytracing, "object.vert", "trace_spheres.frag", "const int ocount = 3;"},
+    {"sh_raytracespheres", needs::raytracing, "object.vert", "trace_spheres.frag", "const int ocount = 4;"},
+    {"sh_raytracespheres", needs::raytracing, "object.vert", "trace_spheres.frag", "const int ocount = 5;"},
+    {"sh_raytracespheres", needs::raytracing, "object.vert", "trace_spheres.frag", "const int ocount = 6;"},
+    {"sh_raytracecylinders", needs::raytracing, "object.vert", "trace_cylinders.frag", "const int ocount = 1;"},
+    {"sh_raytracecylinders", needs::raytracing, "object.vert", "trace_cylinders.frag", "const int ocount = 2;"},
+    {"sh_raytracecylinders", needs::raytracing, "object.vert", "trace_cylinders.frag", "const int ocount = 3;"},
+    {"sh_raytracecylinders", needs::raytracing, "object.vert", "trace_cylinders.frag", "const int ocount = 4;"},
+    {"sh_raytraceboxes", needs::raytracing, "object.vert", "trace_boxes.frag", "const int ocount = 1;"},
+    {"sh_raytraceboxes", needs::raytracing, "object.vert", "trace_boxes.frag", "const int ocount = 2;"},
     {"sh_fur", needs::base, "fur.vert", "fur.frag"},
     {"sh_furbox", needs::base, "fur.vert", "fur.frag", ZV_BOX},
 });
@@ -144,7 +143,6 @@ inline constexpr auto shader_table = std::to_array<shader_def>({
 #undef ZV_BOX
 #undef ZV_OCCLUDERS
 #undef ZV_DROPS
-#undef ZV_OCOUNT
 
 // A row of the table by its name, found while compiling: a misspelt name does not build.
 // Of rows that share a name it is the first.
