@@ -2,10 +2,13 @@
 
 extern "C" {
 
-// Xlib keeps its locale tables for the life of the process, and the software GL driver loses a few bytes
-// with each long display list.
+// Xlib keeps its locale tables for the life of the process, the software GL driver loses a few bytes with
+// each long display list, and a physics step that fails gives up its queue of jobs (see guarded_step.cpp).
 const char* __lsan_default_suppressions() {
-    return "leak:libX11.so\nleak:swrast_dri.so\n";
+    return "leak:libX11.so\n"
+           "leak:swrast_dri.so\n"
+           "leak:dThreadingAllocateSelfThreadedImplementation\n"
+           "leak:dxtemplateThreadingImplementation\n";
 }
 
 // The leak check guesses where the thread-local storage of a loaded driver lies, and now and then crashes on

@@ -16,9 +16,8 @@ constexpr unsigned reserved_bytes = 16U << 20;
 // The solver's working memory is ours, so that a step that is left halfway loses none of it.
 std::vector<std::unique_ptr<std::byte[]>> working_memory;
 
-// The last one is in use. The others hold jobs that will never finish, and so cannot be freed; like ODE
-// itself, they stay to the very end of the process.
-auto& job_queues = *new std::vector<dThreadingImplementationID>;
+// Shared by all worlds, and kept until the process ends.
+dThreadingImplementationID job_queue = nullptr;
 
 std::jmp_buf failed_step;
 
@@ -35,12 +34,15 @@ void free_block(void* block, std::size_t /*size*/) {
 }
 
 void use_job_queue(dWorldID stepped) {
-    dThreadingImplementationID queue = job_queues.back();
-    dWorldSetStepThreadingImplementation(stepped, dThreadingImplementationGetFunctions(queue), queue);
+    if (job_queue == nullptr) {
+        job_queue = dThreadingAllocateSelfThreadedImplementation();
+    }
+    dWorldSetStepThreadingImplementation(stepped, dThreadingImplementationGetFunctions(job_queue), job_queue);
 }
 
+// ODE will not free a queue whose jobs never finished, so its few kilobytes are given up.
 void recover(dWorldID stepped) {
-    job_queues.push_back(dThreadingAllocateSelfThreadedImplementation());
+    job_queue = nullptr;
     use_job_queue(stepped);
     dWorldCleanupWorkingMemory(stepped);
     working_memory.clear();
@@ -58,9 +60,6 @@ void prepare_guarded_steps(dWorldID stepped) {
     dWorldSetStepMemoryManager(stepped, &memory);
     const dWorldStepReserveInfo reserve{sizeof reserve, dWORLDSTEP_RESERVEFACTOR_DEFAULT, reserved_bytes};
     dWorldSetStepMemoryReservationPolicy(stepped, &reserve);
-    if (job_queues.empty()) {
-        job_queues.push_back(dThreadingAllocateSelfThreadedImplementation());
-    }
     use_job_queue(stepped);
 }
 
