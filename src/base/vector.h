@@ -9,6 +9,13 @@ namespace zv {
 inline constexpr double pi = std::numbers::pi;
 inline constexpr float pi_f = std::numbers::pi_v<float>;
 
+inline constexpr float full_turn_degrees = 360;
+
+// The quotient of two whole numbers, not rounded.
+constexpr float fraction(int part, int whole) {
+    return static_cast<float>(part) / static_cast<float>(whole);
+}
+
 template <typename T>
 constexpr T radians(T angle_in_degrees) {
     return angle_in_degrees * (std::numbers::pi_v<T> / 180);

@@ -8,6 +8,7 @@
 #include "base/options.h"
 #include "gui/gui_root.h"
 #include "platform/clock.h"
+#include "render/frame.h"
 #include "scene/camera/controls.h"
 #include "scene/export/povray.h"
 

@@ -3,6 +3,10 @@
 
 namespace zv {
 
+// The two values of the option framerate. At the slow rate each displayed frame steps the game twice.
+inline constexpr int slow_frame_rate = 30;
+inline constexpr int fast_frame_rate = 60;
+
 // Set only while the frame step runs a second time for one displayed frame; nothing is drawn then.
 inline bool frame_repeat = false;
 

@@ -13,7 +13,7 @@ struct view_point {
 
 inline view_point view;
 
-constexpr float default_field_of_view = 50;
+inline constexpr float default_field_of_view = 50;
 
 // The vertical angle of the window projection, in degrees.
 inline float field_of_view = default_field_of_view;

@@ -31,7 +31,7 @@ struct world_look {
 inline world_look world_shader_settings;
 
 // Settings are numbered from 0: the fields above, then the text and message rows of the colour table.
-constexpr int world_shader_count = 34;
+inline constexpr int world_shader_count = 34;
 
 // Gives every setting its start value.
 void init_world_shader();

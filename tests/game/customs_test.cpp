@@ -37,7 +37,7 @@ TEST(Customs, ReadBackAsTheyWereSaved) {
     saved.default_joint_bump[3] = saved.default_trail_texture[2] = saved.default_ground_texture = true;
     for (int flame = 0; flame < flames_per_player; ++flame) {
         saved.flames[flame] = default_flame();
-        flame_set_param(saved.flames[flame], static_cast<int>(flame_slider::gravity_x), -10.0F * flame);
+        flame_set_param(saved.flames[flame], static_cast<int>(flame_slider::gravity_x), -10.0f * flame);
     }
 
     ASSERT_TRUE(save_customs("item.dat", saved));
@@ -88,9 +88,9 @@ TEST(Flame, SlidersFollowTheirCurves) {
         flame_slider slider;
         float value, derived;
     } cases[] = {
-        {flame_slider::timestep, 50, 0.25F},    {flame_slider::gravity_z, -100, -0.1F},
-        {flame_slider::emit_amount, 30, 2.7F},  {flame_slider::emit_scale, 50, 1.5F},
-        {flame_slider::target_color_g, 255, 1}, {flame_slider::sink_body_radius, 50, 0.125F},
+        {flame_slider::timestep, 50, 0.25f},    {flame_slider::gravity_z, -100, -0.1f},
+        {flame_slider::emit_amount, 30, 2.7f},  {flame_slider::emit_scale, 50, 1.5f},
+        {flame_slider::target_color_g, 255, 1}, {flame_slider::sink_body_radius, 50, 0.125f},
     };
     for (const auto& each : cases) {
         flame_settings flame;
@@ -102,7 +102,7 @@ TEST(Flame, SlidersFollowTheirCurves) {
 TEST(Equipment, IsKeptInTheAccountsFolderAndNowhereElse) {
     const test::scratch_folder folder;
     equipment_read_ghost("1 0 7\n", equipment_get());
-    for (const char* unsafe : {"", "../up", "a/b", "a..b"}) {
+    for (const char* unsafe : {"", "../up", "a/b", "a..b", "[x].[y]."}) {
         save_own_equipment(unsafe);
     }
     EXPECT_FALSE(std::filesystem::exists("custom"));

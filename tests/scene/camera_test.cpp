@@ -20,7 +20,7 @@ MATCHER_P(IsNear, expected, "") {
 
 // Looks from (0, -4, 2) along +y.
 void place_camera(camera_mode mode) {
-    camera_state = {.mode = mode, .yaw = mode == camera_mode::follow ? 270.0F : 0, .base_height = 2};
+    camera_state = {.mode = mode, .yaw = mode == camera_mode::follow ? 270.0f : 0, .base_height = 2};
     view = {.eye = {0, -4, 2}, .target = {0, 0, 2}};
     world.frame_delta = 16;
     set_option(opt::framerate, 60);
@@ -60,17 +60,17 @@ TEST(CameraKeys, MoveTheEyeAsTheModeWants) {
         bool with_shift;
         vec3 moved;
     } cases[] = {
-        {camera_mode::follow, forward, false, {0, 0.2F, 0}},
-        {camera_mode::follow, right, false, {0.2093F, 0.0055F, 0}},
-        {camera_mode::follow, forward, true, {0, 0, 0.1F}},
+        {camera_mode::follow, forward, false, {0, 0.2f, 0}},
+        {camera_mode::follow, right, false, {0.2093f, 0.0055f, 0}},
+        {camera_mode::follow, forward, true, {0, 0, 0.1f}},
         {camera_mode::follow, rise, false, {}},
-        {camera_mode::free, forward, false, {0, 0.1F, 0}},
-        {camera_mode::free, left, false, {-0.1F, 0, 0}},
-        {camera_mode::free, rise, false, {0, 0, 0.1F}},
-        {camera_mode::free, sink, true, {0, 0, -0.1F}},
-        {camera_mode::orbital, back, false, {0, -0.025F, 0}},
-        {camera_mode::orbital_with_cross, left, false, {-0.025F, 0, 0}},
-        {camera_mode::orbital, rise, false, {0, 0, 0.025F}},
+        {camera_mode::free, forward, false, {0, 0.1f, 0}},
+        {camera_mode::free, left, false, {-0.1f, 0, 0}},
+        {camera_mode::free, rise, false, {0, 0, 0.1f}},
+        {camera_mode::free, sink, true, {0, 0, -0.1f}},
+        {camera_mode::orbital, back, false, {0, -0.025f, 0}},
+        {camera_mode::orbital_with_cross, left, false, {-0.025f, 0, 0}},
+        {camera_mode::orbital, rise, false, {0, 0, 0.025f}},
         {camera_mode::zorv_head, forward, false, {}},
     };
     for (const auto& [mode, key, with_shift, moved] : cases) {
@@ -97,10 +97,10 @@ TEST(CameraKeys, CoastWhenReleasedButStopAtOnceWhenOpposed) {
 TEST(CameraKeys, TurnTwiceAsFarInAFrameThatLastsTwiceAsLong) {
     place_camera(camera_mode::free);
     hold({left}, true);
-    EXPECT_FLOAT_EQ(camera_state.yaw, 358.5F);
+    EXPECT_FLOAT_EQ(camera_state.yaw, 358.5f);
     set_option(opt::framerate, 30);
     hold({left}, true);
-    EXPECT_FLOAT_EQ(camera_state.yaw, 355.5F);
+    EXPECT_FLOAT_EQ(camera_state.yaw, 355.5f);
 }
 
 TEST(CameraKeys, StayHeldAcrossShiftAndAreReleasedEitherWay) {
@@ -122,14 +122,14 @@ TEST(CameraLimits, HoldHoweverFarTheMouseIsDragged) {
         float camera_record::*value;
         float limit;
     } cases[] = {
-        {camera_mode::follow, drag_kind::plain, -50, &camera_record::distance, 0.3F},
-        {camera_mode::follow, drag_kind::with_shift, -50, &camera_record::height_offset, 2.5F},
+        {camera_mode::follow, drag_kind::plain, -50, &camera_record::distance, 0.3f},
+        {camera_mode::follow, drag_kind::with_shift, -50, &camera_record::height_offset, 2.5f},
         {camera_mode::follow, drag_kind::with_shift, 50, &camera_record::height_offset, -1},
         {camera_mode::free, drag_kind::plain, 50, &camera_record::pitch, -80},
         {camera_mode::orbital, drag_kind::plain, 50, &camera_record::distance, 15},
         {camera_mode::orbital, drag_kind::with_shift, -50, &camera_record::pitch, 80},
         {camera_mode::shop, drag_kind::plain, -50, &camera_record::distance, 2},
-        {camera_mode::shop, drag_kind::with_shift, 50, &camera_record::height_offset, -1.7F},
+        {camera_mode::shop, drag_kind::with_shift, 50, &camera_record::height_offset, -1.7f},
     };
     for (const auto& [mode, kind, dy, value, limit] : cases) {
         place_camera(mode);
@@ -142,9 +142,9 @@ TEST(CameraLimits, HoldHoweverFarTheMouseIsDragged) {
 
 TEST(CameraLimits, TheShopCameraBrakesNearItsLimit) {
     place_camera(camera_mode::shop);
-    camera_state.distance = 2.5F;
+    camera_state.distance = 2.5f;
     hold({forward}, false);
-    EXPECT_FLOAT_EQ(camera_state.distance, 2.45F);
+    EXPECT_FLOAT_EQ(camera_state.distance, 2.45f);
 }
 
 TEST(CameraLimits, AnEyeOnItsTargetOrUnderTheFloorGivesRealAngles) {
@@ -156,7 +156,7 @@ TEST(CameraLimits, AnEyeOnItsTargetOrUnderTheFloorGivesRealAngles) {
 
     view = {.eye = {0, 0, -1}, .target = {0, 0, 9}};
     camera_step();
-    EXPECT_FLOAT_EQ(camera_get_eye().z, 0.31F);
+    EXPECT_FLOAT_EQ(camera_get_eye().z, 0.31f);
     EXPECT_TRUE(std::isfinite(camera_state.pitch));
 }
 
@@ -174,7 +174,7 @@ TEST(SmartCamera, GivesWayToZoomingButNotToTurning) {
 
 TEST(SmartCamera, FollowsBothFightersUntilTheyAreFarApart) {
     staged_match match;
-    constexpr vec3 below{0, 0, 0.5F};
+    constexpr vec3 below{0, 0, 0.5f};
     game.selected_player = 1;
     camera_smart_update(0);
     EXPECT_THAT(camera_get_target() + below, IsNear((place_of(0, body_chest) + place_of(1, body_chest)) / 2));
@@ -187,7 +187,7 @@ TEST(SmartCamera, FollowsBothFightersUntilTheyAreFarApart) {
     const vec3 before = camera_get_target();
     shift_fighter(1, {-1, 0, 0});
     camera_smart_update(default_camera_smoothing);
-    EXPECT_THAT(camera_get_target() - before, IsNear(vec3{-0.03F, 0, 0}));
+    EXPECT_THAT(camera_get_target() - before, IsNear(vec3{-0.03f, 0, 0}));
 
     on_scene.camera_placing = [] { return true; };
     camera_set_eye({1, 2, 3});
@@ -202,10 +202,10 @@ TEST(SmartCamera, OpensFromFartherAwayWhenTheFightersStartApart) {
         replay_state mode;
         int engage_distance;
         float distance;
-    } cases[] = {{replay_state::live, 300, 4.5F},
+    } cases[] = {{replay_state::live, 300, 4.5f},
                  {replay_state::live, 500, 7},
                  {replay_state::playing, 80, 5},
-                 {replay_state::playing, 500, 8.5F}};
+                 {replay_state::playing, 500, 8.5f}};
     for (const auto& [mode, engage_distance, distance] : cases) {
         game.replay_mode = mode;
         current_rules.engagedistance = engage_distance;
@@ -282,6 +282,11 @@ TEST(Projection, TheRayThroughAPartsPixelPassesThroughThePart) {
     const mouse_ray ray = unproject_mouse(static_cast<int>(seen.x), static_cast<int>(seen.y));
     const dvec3 to_head = to_dvec3(place_of(0, body_head)) - ray.near_point;
     EXPECT_LT(vec_length(cross(to_head, (ray.far_point - ray.near_point).normalized())), 0.03);
+
+    EXPECT_EQ(project_selected_joint(), std::nullopt);
+    game.selected_player = 1;
+    game.selected_joint = joint_l_knee;
+    EXPECT_EQ(project_selected_joint(), project_joint(1, joint_l_knee));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "base/message_log.h"
 #include "base/options.h"
 #include "render/fixed/flat_shapes.h"
+#include "scene/hud/chat_view.h"
 #include "support/graphics_test.h"
 
 namespace zv::test {
@@ -63,6 +64,11 @@ TEST_P(ChatCache, IsDrawnAgainOnlyWhenTheChatChanges) {
         EXPECT_FALSE(chat_changed);
         EXPECT_EQ(differing_pixels(after, chat_in(chat_cache_mode::direct)), 0);
     }
+}
+
+TEST_P(ChatCache, NothingIsDrawnWithoutTheOptionChat) {
+    set_option(opt::chat, 0);
+    EXPECT_TRUE(find_ink(overlay_with([] { hud_draw_chat(chat_margin, text_blend::on); })).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChatCache, testing::Values(window_size{640, 480}, window_size{1024, 768}));

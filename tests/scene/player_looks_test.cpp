@@ -58,10 +58,13 @@ TEST_F(PlayerLooks, ComeFromTheFolderAndLeaveWithItsOwner) {
     EXPECT_TRUE(pictures.split.isLoaded() && pictures.ground.isLoaded() && players[0].customs.has_icon);
     EXPECT_EQ(ghosts()[0].customs.ghost_color, color_yellow);
     EXPECT_EQ(get_trail(0, 0)->getColors().head, (rgba{1, 1, 1, 1}));
-    EXPECT_EQ(get_trail(0, 1)->getColors().head, (rgba{0, 0, 1, 0.6F}));
+    EXPECT_EQ(get_trail(0, 1)->getColors().head, (rgba{0, 0, 1, 0.6f}));
     EXPECT_FALSE(get_trail(0, 2)->enabled());
 
-    for (const char* name : {"bob", "../custom/ann"}) {
+    // Neither the default fighter's own pictures nor any outside custom/ may stand in for a missing folder.
+    put_pictures("custom/zorv", {"stomach", "trail_l_arm"});
+    put_pictures(".", {"stomach"});
+    for (const char* name : {"bob", "../custom/ann", "[x].[y]."}) {
         load_player_slot(0, name);
         EXPECT_EQ(players[0].customs, player_customs{}) << name;
         EXPECT_TRUE(pictures.bodies[body_head].isLoaded());

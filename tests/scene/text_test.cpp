@@ -70,6 +70,13 @@ TEST_F(Text, AlignedTextStandsWhereItShould) {
     EXPECT_NEAR((centred.left + centred.right) / 2, 160, 2);
 }
 
+TEST_F(Text, BoldIsOnePixelWider) {
+    const auto right_edge = [this](text_weight weight) {
+        return find_ink(overlay_with([weight] { text_draw_bold(10, 10, "H", weight); })).right;
+    };
+    EXPECT_EQ(right_edge(text_weight::bold), right_edge(text_weight::regular) + 1);
+}
+
 TEST_F(Text, AChangingNumberStandsStill) {
     const ink_bounds first = find_ink(overlay_with([] { text_draw_monospaced(font_big, 0, "4004"); }));
     overlay_with([] { text_draw(font_big, 0, 0, "Wide letters meanwhile"); });

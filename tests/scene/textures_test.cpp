@@ -1,6 +1,7 @@
 #include "render/textures/named_textures.h"
 #include "render/textures/player_textures.h"
 #include "render/textures/texture_slots.h"
+#include "scene/hud/screens.h"
 #include "support/graphics_test.h"
 #include "support/tga_file.h"
 
@@ -36,6 +37,13 @@ TEST_F(Textures, AMissingInterfacePictureIsReportedAndShowsMagenta) {
     const texture missing = texture::fromFile("data", "nothing");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "failed to load texture data/nothing\n");
     EXPECT_THAT(color_of(missing), LooksLike(255, 0, 255));
+}
+
+TEST_F(Textures, AnIconIsDrawnAtItsOwnSize) {
+    const ink_bounds arrow = find_ink(overlay_with([] { hud_draw_icon(texture_indicator, 100, 50); }));
+    EXPECT_NEAR((arrow.left + arrow.right) / 2, 100 + named_textures[texture_indicator].picture.width() / 2,
+                1);
+    EXPECT_TRUE(find_ink(overlay_with([] { hud_draw_icon(-1, 100, 50); })).empty());
 }
 
 TEST_F(Textures, TheFirstRowOfAFileIsDrawnAtTheBottom) {

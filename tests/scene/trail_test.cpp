@@ -8,7 +8,7 @@ namespace {
 
 class TrailRibbon : public testing::Test {
 protected:
-    TrailRibbon() { trail.enable({{1, 0, 0, 0.6F}, {0, 0, 1, 0.15F}}, nullptr); }
+    TrailRibbon() { trail.enable({{1, 0, 0, 0.6f}, {0, 0, 1, 0.15f}}, nullptr); }
 
     void reach(float x) { trail.addPoint({x, 0, 1}, {x, 0, 0}); }
 
@@ -26,7 +26,7 @@ TEST_F(TrailRibbon, JoinsEachMoveToTheLastButNotAStandstill) {
     reach(5);
     EXPECT_EQ(quads_after_aging(), 0);
     reach(6);
-    reach(6.005F);
+    reach(6.005f);
     reach(7);
     ASSERT_EQ(quads_after_aging(), 2);
 
@@ -35,7 +35,7 @@ TEST_F(TrailRibbon, JoinsEachMoveToTheLastButNotAStandstill) {
     EXPECT_EQ(corners[2].position, (vec3{5, 0, 0}));
     EXPECT_EQ(corners[0].u, 2);
     EXPECT_EQ(corners[7].u, 2);
-    EXPECT_EQ(corners[7].position.x, 6.005F);
+    EXPECT_EQ(corners[7].position.x, 6.005f);
 }
 
 TEST_F(TrailRibbon, TakesNoMorePointsWhileFullAndReusesWhatHasDied) {

@@ -130,6 +130,18 @@ TEST_F(World, AnImpactRingWaitsForItsFrameAndThenSpreads) {
     EXPECT_GT(ring.b, ring.r + 100);
 }
 
+TEST_F(World, AFighterWhoIsBeingCountedOutLiesInARing) {
+    match.start({.flags = rule_flag_disqualification, .dqtimeout = 100});
+    player_set_all_joints(0, motor_state::relax);
+    while (players[0].dq_frames < 50 && !world.game_over) {
+        match.play(1);
+    }
+    ASSERT_FALSE(world.game_over);
+    EXPECT_TRUE(shows([] { ground_impacts[0].color_id = color_green; }));
+    ++world.match_frame;
+    EXPECT_FALSE(shows([] { ground_impacts[0].color_id = color_blue; }));
+}
+
 TEST_F(World, BruisesFadeOnlyWhileTheFightMovesAndGoWithTheirMarks) {
     EXPECT_TRUE(shows([] { players[1].part_hit[body_head] = true; }));
     match.draw();
@@ -137,7 +149,7 @@ TEST_F(World, BruisesFadeOnlyWhileTheFightMovesAndGoWithTheirMarks) {
 
     world_unfreeze();
     match.draw();
-    EXPECT_FLOAT_EQ(bruise_amount(1, body_head), 0.99F);
+    EXPECT_FLOAT_EQ(bruise_amount(1, body_head), 0.99f);
     EXPECT_TRUE(players[1].part_hit[body_head]);
 
     reset_match();

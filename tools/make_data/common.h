@@ -10,7 +10,7 @@
 
 namespace zv::make_data {
 
-constexpr float pi = std::numbers::pi_v<float>;
+inline constexpr float pi = std::numbers::pi_v<float>;
 
 // Random numbers that are the same in every build; the standard distributions do not promise that.
 class dice {
@@ -27,7 +27,7 @@ private:
 
 // 0 up to `from`, 1 from `to` on, and an S-curve between them.
 inline float ease(float from, float to, float value) {
-    const float t = std::clamp((value - from) / (to - from), 0.0F, 1.0F);
+    const float t = std::clamp((value - from) / (to - from), 0.0f, 1.0f);
     return t * t * (3 - 2 * t);
 }
 

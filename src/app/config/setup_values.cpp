@@ -4,6 +4,7 @@
 #include "app/window/video.h"
 #include "base/checks.h"
 #include "base/number_readers.h"
+#include "render/frame.h"
 
 #include <algorithm>
 #include <utility>

@@ -158,7 +158,7 @@ void toggle_pause(int turn_frame) {
     if (!toggle_match_pause(turn_frame)) {
         return;
     }
-    if (!world.game_paused && !is_previewing()) {
+    if (frames_run()) {
         on_script.freeze_left();
         return;
     }

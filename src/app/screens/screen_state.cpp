@@ -14,7 +14,6 @@
 #include "net/rooms/server_list.h"
 #include "scene/camera/camera.h"
 #include "scene/camera/controls.h"
-#include "scene/hud/hud_text.h"
 
 #include <iterator>
 #include <optional>
@@ -25,15 +24,6 @@ namespace {
 
 screen_state current_screen_state = screen_state::game;
 bool text_focus = false;
-
-void set_screen_state(screen_state state) {
-    current_screen_state = state;
-    if (screen_runs_game()) {
-        use_game_text_colors();
-    } else {
-        use_menu_text_colors();
-    }
-}
 
 template <display_id Display>
 void toggle() {
@@ -211,14 +201,14 @@ bool in_game_view() {
 }
 
 void enter_screen_state(screen_state state) {
-    set_screen_state(state);
+    current_screen_state = state;
     if (const auto enter = current_row().enter) {
         enter();
     }
 }
 
 void return_to_game_view() {
-    set_screen_state(screen_state::game);
+    current_screen_state = screen_state::game;
     enable_hover_pick();
 }
 
@@ -279,7 +269,7 @@ void close_multiplayer() {
 void close_create_room() {
     on_gui.hide_display(display_id::create_room);
     if (current_screen_state == screen_state::create_room) {
-        set_screen_state(screen_state::multiplayer);
+        current_screen_state = screen_state::multiplayer;
     }
 }
 

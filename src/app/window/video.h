@@ -7,10 +7,6 @@
 
 namespace zv {
 
-// The two values of the option framerate. At the slow rate each displayed frame steps the game twice.
-inline constexpr int slow_frame_rate = 30;
-inline constexpr int fast_frame_rate = 60;
-
 struct video_size {
     int width;
     int height;

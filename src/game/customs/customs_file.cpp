@@ -1,13 +1,25 @@
 #include "game/customs/customs_file.h"
 
+#include "base/files.h"
+#include "base/format.h"
 #include "base/paths.h"
+#include "base/strings.h"
 #include "game/customs/custom_lines.h"
 #include "game/customs/keyword_file.h"
 
 namespace zv {
 
+namespace {
+
+bool is_folder_name(std::string_view name) {
+    return is_safe_file_name(name) && name.find("..") == std::string_view::npos;
+}
+
+} // namespace
+
 std::optional<std::string> custom_folder(std::string_view folder_name) {
-    if (!is_safe_file_name(folder_name) || folder_name.find("..") != std::string_view::npos) {
+    // The path of a texture loses its clan tag, which would turn ".[x]." into "..".
+    if (!is_folder_name(folder_name) || !is_folder_name(strip_clan_tag(folder_name))) {
         return std::nullopt;
     }
     return "custom/" + std::string(folder_name);
@@ -39,7 +51,15 @@ std::optional<int> load_customs(const std::string& path, player_customs& customs
 }
 
 bool save_customs(const std::string& path, const player_customs& customs) {
-    return save_keyword_file("save_customs", custom_keyword_table(), path, customs);
+    std::string text;
+    for (const custom_keyword& row : custom_keyword_table()) {
+        text += std::string(row.keyword) + " 0;" + row.write(customs) + '\n';
+    }
+    if (!write_file_atomically(path, text)) {
+        print_error("save_customs failed to open %s\n", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 } // namespace zv

@@ -1,5 +1,8 @@
 #include "game/customs/equipment.h"
 
+#include "base/files.h"
+#include "base/format.h"
+#include "base/number_readers.h"
 #include "base/paths.h"
 #include "game/customs/customs_file.h"
 #include "game/customs/keyword_file.h"
@@ -7,6 +10,7 @@
 #include <array>
 
 namespace zv {
+
 namespace {
 
 struct equipment_keyword {
@@ -15,12 +19,8 @@ struct equipment_keyword {
     void (*read)(std::string_view text, equipment& record);
 };
 
-std::string ghost_values(const equipment& record) {
-    return format_int_list(std::array{record.long_ghost, record.turn_ghost, record.spare});
-}
-
-constexpr equipment_keyword ghost_row{"GHOST", ghost_values, equipment_read_ghost};
-constexpr std::array equipment_keyword_table{ghost_row};
+constexpr std::array equipment_keyword_table{
+    equipment_keyword{"GHOST", equipment_write_ghost, equipment_read_ghost}};
 
 equipment own_equipment;
 
@@ -40,7 +40,7 @@ void equipment_read_ghost(std::string_view text, equipment& record) {
 }
 
 std::string equipment_write_ghost(const equipment& record) {
-    return keyword_line(ghost_row, record);
+    return string_printf("GHOST 0;%i %i %i\n", record.long_ghost, record.turn_ghost, record.spare);
 }
 
 bool parse_equipment(std::string_view line, equipment& record) {
@@ -64,7 +64,15 @@ std::optional<int> load_equipment(const std::string& path, equipment& record) {
 }
 
 bool save_equipment(const std::string& path, const equipment& record) {
-    return save_keyword_file("save_equipment", equipment_keyword_table, path, record);
+    std::string text;
+    for (const equipment_keyword& row : equipment_keyword_table) {
+        text += row.write(record);
+    }
+    if (!write_file_atomically(path, text)) {
+        print_error("save_equipment failed to open %s\n", path.c_str());
+        return false;
+    }
+    return true;
 }
 
 void load_own_equipment(std::string_view account) {

@@ -1,9 +1,12 @@
 #include "game/customs/flame_params.h"
 
+#include "base/checks.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
 // A slider's share of 100, raised to a power and scaled: fine steps at the low end.
@@ -12,11 +15,11 @@ float curve(double share, int power, double scale) {
 }
 
 constexpr auto as_is = [](float v) { return v; };
-constexpr auto tenths = [](float v) { return v * 0.1F; };
-constexpr auto percent = [](float v) { return v * 0.01F; };
-constexpr auto percent_more = [](float v) { return v * 0.01F + 1; };
-constexpr auto permille = [](float v) { return v * 0.001F; };
-constexpr auto color_level = [](float v) { return v * 0.003921569F; };
+constexpr auto tenths = [](float v) { return v * 0.1f; };
+constexpr auto percent = [](float v) { return v * 0.01f; };
+constexpr auto percent_more = [](float v) { return v * 0.01f + 1; };
+constexpr auto permille = [](float v) { return v * 0.001f; };
+constexpr auto color_level = [](float v) { return v * 0.003921569f; };
 constexpr auto squared = [](float v) { return curve(percent(v), 2, 1); };
 constexpr auto cubed = [](float v) { return curve(v * 0.01, 3, 1); };
 constexpr auto emission_rate = [](float v) { return curve(percent(v), 2, 30); };
@@ -87,20 +90,20 @@ std::span<const flame_param, flame_param_count> flame_param_table() {
     return params;
 }
 
-void flame_set_param(flame_settings& flame, int k, float value) {
-    if (k < 0 || k >= flame_param_count) {
+void flame_set_param(flame_settings& flame, int slider, float value) {
+    if (!is_index_of(slider, params)) {
         return;
     }
-    const flame_param& param = params[k];
+    const flame_param& param = params[slider];
     const float limited = std::isnan(value) ? 0 : std::clamp(value, param.min, param.max);
-    flame.values[k] = static_cast<int>(limited);
-    flame.derived[k] = param.derive(limited);
+    flame.values[slider] = static_cast<int>(limited);
+    flame.derived[slider] = param.derive(limited);
 }
 
 flame_settings default_flame() {
     flame_settings flame;
-    for (int k = 0; k < flame_param_count; ++k) {
-        flame_set_param(flame, k, params[k].default_value);
+    for (int slider = 0; slider < flame_param_count; ++slider) {
+        flame_set_param(flame, slider, params[slider].default_value);
     }
     return flame;
 }

@@ -80,8 +80,8 @@ struct flame_param {
 // Every slider, by flame_slider.
 std::span<const flame_param, flame_param_count> flame_param_table();
 
-// Sets slider k, limited to its range; a value that is not a number is 0, and a bad k is ignored.
-void flame_set_param(flame_settings& flame, int k, float value);
+// Sets a slider, limited to its range; a value that is not a number is 0, and a bad slider is ignored.
+void flame_set_param(flame_settings& flame, int slider, float value);
 
 // A flame with every slider at its default.
 flame_settings default_flame();

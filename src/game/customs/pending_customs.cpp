@@ -6,9 +6,8 @@
 #include "game/state/player.h"
 
 namespace zv {
-namespace {
 
-static_assert(customs_part_count == body_count && customs_joint_count == joint_count);
+namespace {
 
 std::array<player_customs, max_fighters> pending_customs;
 

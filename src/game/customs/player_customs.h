@@ -1,14 +1,13 @@
+// What a fighter wears.
 #pragma once
 
 #include "base/fixed_string.h"
+#include "game/state/anatomy.h"
 
 #include <array>
 
 namespace zv {
 
-// The sizes of a fighter's looks.
-inline constexpr int customs_part_count = 21;
-inline constexpr int customs_joint_count = 20;
 inline constexpr int limb_count = 4; // left arm, right arm, left leg, right leg
 inline constexpr int flames_per_player = 5;
 inline constexpr int flame_param_count = 52;
@@ -22,7 +21,7 @@ struct flame_settings {
 };
 
 // One colour id for each body or joint.
-using part_colors = std::array<int, customs_part_count>;
+using part_colors = std::array<int, body_count>;
 
 // How a fighter is dressed. Colours are ids of color_table, with 0 for "not set".
 struct player_customs {
@@ -40,8 +39,8 @@ struct player_customs {
     int emote_color = 0;
     int grip_color = 0;
     int bruise_color = 0;
-    std::array<fixed_string<10>, customs_part_count> decal_names{};
-    std::array<int, customs_part_count> decal_values{};
+    std::array<fixed_string<10>, body_count> decal_names{};
+    std::array<int, body_count> decal_values{};
     part_colors gradient_colors1{};
     part_colors gradient_colors2{};
     int timer_color = 0;
@@ -52,10 +51,10 @@ struct player_customs {
     std::array<int, 2> spare_values{}; // only kept
     std::array<int, limb_count> trail_colors{};
     // These ask for the default texture in place of the player's own.
-    std::array<bool, customs_part_count> default_body_texture{};
-    std::array<bool, customs_part_count> default_body_bump{};
-    std::array<bool, customs_joint_count> default_joint_texture{};
-    std::array<bool, customs_joint_count> default_joint_bump{};
+    std::array<bool, body_count> default_body_texture{};
+    std::array<bool, body_count> default_body_bump{};
+    std::array<bool, joint_count> default_joint_texture{};
+    std::array<bool, joint_count> default_joint_bump{};
     std::array<bool, limb_count> default_trail_texture{};
     bool default_ground_texture = false;
     bool has_icon = false;

@@ -25,10 +25,6 @@ namespace {
 // How long a finished match runs on before its replay.
 constexpr int frames_after_game_over = 100;
 
-bool frames_run() {
-    return !world.game_paused && !is_previewing();
-}
-
 // Tells the scripts of the frame, once. False when they have stopped the match or started another.
 bool announce_frame() {
     if (!world.game_over && world.announced_frame != world.match_frame) {
@@ -169,7 +165,8 @@ void check_exhibition_deadline() {
 
 // A result can come between turns, as when the opponent leaves.
 void resume_for_due_result() {
-    if (is_multiplayer() && server_result_waits() && server_result.frame <= world.match_frame && !frames_run()) {
+    if (is_multiplayer() && server_result_waits() && server_result.frame <= world.match_frame &&
+        !frames_run()) {
         ghost_stop();
         if (mp_apply_result()) {
             world_unfreeze();

@@ -1,6 +1,7 @@
 // How players, bodies, joints and damage parts are numbered and named.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 namespace zv {
@@ -96,6 +97,18 @@ constexpr int joint_of_part(int part) {
 // The hands, in the order in which lines list their grips.
 enum hand_index : int { hand_left, hand_right };
 inline constexpr int hand_count = 2;
+
+// The bodies that wear the team's colour.
+inline constexpr std::array torso_bodies{body_breast, body_chest, body_r_pecs, body_l_pecs};
+
+constexpr bool is_torso(int body) {
+    return std::ranges::count(torso_bodies, body) != 0;
+}
+
+// Gradients colour the limbs, and leave the head and the torso alone.
+constexpr bool wears_gradient(int body) {
+    return body != body_head && !is_torso(body);
+}
 
 constexpr bool is_hand(int body) {
     return body == body_l_hand || body == body_r_hand;

@@ -35,11 +35,11 @@ struct world_state {
     int teams = 0;
     bool game_paused = true;
     int match_frame = 0;
-    int announced_frame = -1; // the last frame that the scripts were told of
-    int turn_frame = 0; // counts down to the end of the turn
-    int turn_cycle = 0; // the next entry of the rules' turn lengths
+    int announced_frame = -1;      // the last frame that the scripts were told of
+    int turn_frame = 0;            // counts down to the end of the turn
+    int turn_cycle = 0;            // the next entry of the rules' turn lengths
     bool first_turn_frame = false; // a multiplayer turn begins in this tick
-    int start_time = 0; // seconds; kept while the option benchmark is on
+    int start_time = 0;            // seconds; kept while the option benchmark is on
 
     bool game_over = false;
     int result_frame = -1;
@@ -128,9 +128,14 @@ inline bool is_previewing() {
     return world.ghost_mode != ghost_view::none;
 }
 
+// Whether the match or the replay moves on: it is not paused, and no ghost has taken over.
+inline bool frames_run() {
+    return !world.game_paused && !is_previewing();
+}
+
 // Whether the frames of a live turn are running.
 inline bool is_simulating() {
-    return !is_replaying() && !is_previewing() && !world.game_paused && !world.game_over;
+    return frames_run() && !is_replaying() && !world.game_over;
 }
 
 inline void world_freeze() {

@@ -7,9 +7,9 @@
 namespace zv {
 
 // The units that a mesh has to give coordinates to.
-constexpr GLenum normal_map_unit = GL_TEXTURE0;
-constexpr GLenum light_vector_unit = GL_TEXTURE1;
-constexpr GLenum color_map_unit = GL_TEXTURE2;
+inline constexpr GLenum normal_map_unit = GL_TEXTURE0;
+inline constexpr GLenum light_vector_unit = GL_TEXTURE1;
+inline constexpr GLenum color_map_unit = GL_TEXTURE2;
 
 class bump_combiners {
 public:

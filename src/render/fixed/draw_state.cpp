@@ -38,6 +38,9 @@ void set_blending(blending blend) {
     case blending::multiply:
         glBlendFunc(GL_ZERO, GL_SRC_COLOR);
         break;
+    case blending::absorb:
+        glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
+        break;
     case blending::screen:
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR);
         break;

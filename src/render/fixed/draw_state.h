@@ -6,8 +6,14 @@
 
 namespace zv {
 
-// Whether a shape covers what lies behind it, adds its light to it, darkens it or brightens it.
-enum class blending { normal, additive, multiply, screen };
+// What a shape does to the picture behind it.
+enum class blending {
+    normal,   // covers it
+    additive, // adds its own light
+    multiply, // lets only its own colour through
+    absorb,   // lets all but its own colour through
+    screen,   // brightens it toward white
+};
 
 // Turns blending on in that manner.
 void set_blending(blending blend);

@@ -23,7 +23,7 @@ void draw_ring_strip(ring_radii radii) {
     glNormal3f(0, 0, 1);
     glBegin(GL_QUAD_STRIP);
     for (int step = 0; step <= ring_segments; ++step) {
-        const float around = static_cast<float>(step) / ring_segments;
+        const float around = fraction(step, ring_segments);
         const vec3 outward{std::sin(2 * pi_f * around), std::cos(2 * pi_f * around), 0};
         glTexCoord2f(around * ring_texture_repeats, 1);
         glVertex3fv((outward * radii.inner).data());

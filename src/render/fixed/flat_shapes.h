@@ -28,7 +28,7 @@ struct disk_sector {
     int slices = 32;
     int loops = 1;
     float start = 0;
-    float sweep = 360;
+    float sweep = full_turn_degrees;
 };
 
 // Around a point in window pixels.

@@ -51,13 +51,9 @@ constexpr struct {
 };
 // clang-format on
 
-float share(int part, int whole) {
-    return static_cast<float>(part) / static_cast<float>(whole);
-}
-
 // The last step of a full turn is the first again, exactly, so that no crack opens there.
 float turn_angle(int step, int steps) {
-    return 2 * pi_f * share(step % steps, steps);
+    return 2 * pi_f * fraction(step % steps, steps);
 }
 
 shape_vertex on_unit_sphere(vec3 point, float s = 0, float t = 0) {
@@ -79,24 +75,24 @@ void subdivide_icosphere_triangle(std::vector<shape_vertex>& triangles, vec3 a, 
 }
 
 shape_vertex sphere_vertex(int parallel, int meridian, int divisions) {
-    const float polar = pi_f * share(parallel, divisions);
+    const float polar = pi_f * fraction(parallel, divisions);
     const float around = turn_angle(meridian, divisions);
     return on_unit_sphere(
         {std::sin(around) * std::sin(polar), std::cos(around) * std::sin(polar), std::cos(polar)},
-        1 - share(meridian, divisions), 1 - share(parallel, divisions));
+        1 - fraction(meridian, divisions), 1 - fraction(parallel, divisions));
 }
 
 // A point of the upper unit hemisphere. Ring 0 is the rim, the last ring the pole.
 vec3 hemisphere_rings(int ring, int segment) {
-    const float latitude = pi_f / 2 * share(ring, capsule_cap_bands);
+    const float latitude = pi_f / 2 * fraction(ring, capsule_cap_bands);
     const float around = turn_angle(segment, capsule_segments);
     return {std::cos(latitude) * std::cos(around), std::cos(latitude) * std::sin(around), std::sin(latitude)};
 }
 
 shape_vertex cap_vertex(capsule_end end, int ring, int segment) {
     const vec3 point = hemisphere_rings(ring, segment);
-    const float from_pole = capsule_cap_share * (1 - share(ring, capsule_cap_bands));
-    const float around = share(segment, capsule_segments);
+    const float from_pole = capsule_cap_share * (1 - fraction(ring, capsule_cap_bands));
+    const float around = fraction(segment, capsule_segments);
     return end == capsule_end::top ? on_unit_sphere(point, from_pole, around)
                                    : on_unit_sphere({point.x, point.y, -point.z}, 1 - from_pole, around);
 }

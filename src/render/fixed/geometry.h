@@ -34,9 +34,9 @@ std::vector<shape_vertex> sphere_band(int band, int divisions);
 std::vector<shape_vertex> disc_fan(int segments);
 
 // A capsule is a tube and two caps, all quad strips. Its texture runs from pole to pole in s, around it in t.
-constexpr int capsule_cap_bands = 3;
+inline constexpr int capsule_cap_bands = 3;
 // The share of s that each cap takes.
-constexpr float capsule_cap_share = 0.2f;
+inline constexpr float capsule_cap_share = 0.2f;
 
 enum class capsule_end { top, bottom };
 

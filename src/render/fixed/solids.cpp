@@ -131,7 +131,7 @@ void draw_sphere_shadow(vec3 centre, float radius) {
 
     glBegin(GL_TRIANGLE_FAN);
     for (int step = 0; step < sphere_shadow_segments; ++step) {
-        const float angle = 2 * pi_f * static_cast<float>(step) / sphere_shadow_segments;
+        const float angle = 2 * pi_f * fraction(step, sphere_shadow_segments);
         glVertex3fv((middle + along * std::cos(angle) + across * std::sin(angle)).data());
     }
     glEnd();

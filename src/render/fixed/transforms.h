@@ -7,7 +7,7 @@
 namespace zv {
 
 // Toward the light that casts the floor shadows of the fixed path.
-constexpr vec3 shadow_light_direction{1, 0.4f, 1};
+inline constexpr vec3 shadow_light_direction{1, 0.4f, 1};
 
 // The rotation in three rows of four values, as the physics engine keeps it.
 template <class Number>

@@ -30,17 +30,13 @@ image paint(int width, int height, ColorAt color_at) {
     return picture;
 }
 
-float share(int part, int whole) {
-    return static_cast<float>(part) / static_cast<float>(whole);
-}
-
 vec3 at_most_white(vec3 color) {
     return {std::min(color.x, 1.0f), std::min(color.y, 1.0f), std::min(color.z, 1.0f)};
 }
 
 float box_progress(int x, int y) {
     if (x < long_face_columns) {
-        return share(x, long_face_columns);
+        return fraction(x, long_face_columns);
     }
     return y < end_face_rows ? 1 : 0;
 }
@@ -48,9 +44,9 @@ float box_progress(int x, int y) {
 // A foot's gradient runs around it, from one long face to the opposite one.
 float foot_progress(int x, int y) {
     if (x >= long_face_columns) {
-        return share(y % end_face_rows, end_face_rows);
+        return fraction(y % end_face_rows, end_face_rows);
     }
-    const float across_face = share(y % long_face_rows, long_face_rows);
+    const float across_face = fraction(y % long_face_rows, long_face_rows);
     const float faces[] = {1 - across_face, 0, across_face, 1};
     return faces[y / long_face_rows];
 }
@@ -59,7 +55,7 @@ float foot_progress(int x, int y) {
 float gradient_progress(gradient_layout layout, int x, int y) {
     switch (layout) {
     case gradient_layout::sphere:
-        return share(y, generated_side);
+        return fraction(y, generated_side);
     case gradient_layout::box:
         return box_progress(x, y);
     case gradient_layout::foot_box:
@@ -67,7 +63,7 @@ float gradient_progress(gradient_layout layout, int x, int y) {
     case gradient_layout::capsule:
         break;
     }
-    return share(x, generated_side);
+    return fraction(x, generated_side);
 }
 
 } // namespace
@@ -90,7 +86,7 @@ image rim_ramp_image() {
     constexpr int height = 64;
     constexpr float steepness = 60;
     return paint(width, height, [](int, int y) {
-        const float step = std::clamp((share(y, height) - 0.5f) * steepness, -1.0f, 1.0f);
+        const float step = std::clamp((fraction(y, height) - 0.5f) * steepness, -1.0f, 1.0f);
         return rgba{1, 1, 1, 0.75f + 0.25f * step};
     });
 }

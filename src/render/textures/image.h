@@ -15,9 +15,9 @@ struct image {
     std::vector<std::uint8_t> pixels;
 };
 
-constexpr int rgb_components = 3;
-constexpr int rgba_components = 4;
-constexpr std::uint8_t full_channel = 255;
+inline constexpr int rgb_components = 3;
+inline constexpr int rgba_components = 4;
+inline constexpr std::uint8_t full_channel = 255;
 
 // A colour component as a byte; what lies outside 0..1 is cut off.
 inline std::uint8_t channel_byte(float value) {

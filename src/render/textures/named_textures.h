@@ -19,7 +19,7 @@ enum named_texture_row : int {
     texture_avatar_shadow,
 };
 
-constexpr std::string_view named_texture_folder = "data/textures";
+inline constexpr std::string_view named_texture_folder = "data/textures";
 
 struct named_texture {
     // The file name without ".tga".

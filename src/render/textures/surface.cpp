@@ -46,16 +46,11 @@ void change_pixels(SDL_Surface& surface, Change changed) {
     }
 }
 
-GLenum pixel_format(const SDL_PixelFormat& format) {
-    const bool red_first = format.Rmask == low_byte;
-    switch (format.BytesPerPixel) {
-    case rgba_components:
-        return red_first ? GL_RGBA : GL_BGRA;
-    case rgb_components:
-        return red_first ? GL_RGB : GL_BGR;
-    default:
-        return format.BytesPerPixel == 1 ? GL_LUMINANCE : GL_LUMINANCE_ALPHA;
+GLenum surface_format(const SDL_PixelFormat& format) {
+    if (format.BytesPerPixel < rgb_components || format.Rmask == low_byte) {
+        return pixel_format(format.BytesPerPixel);
     }
+    return format.BytesPerPixel == rgba_components ? GL_BGRA : GL_BGR;
 }
 
 } // namespace
@@ -77,7 +72,7 @@ void surface_to_texture(const SDL_Surface& surface, GLuint texture_name) {
     glBindTexture(GL_TEXTURE_2D, texture_name);
     set_texture_filter(texture_filter::linear);
     glTexImage2D(GL_TEXTURE_2D, 0, surface.format->BytesPerPixel, surface.w, surface.h, 0,
-                 pixel_format(*surface.format), GL_UNSIGNED_BYTE, surface.pixels);
+                 surface_format(*surface.format), GL_UNSIGNED_BYTE, surface.pixels);
 }
 
 Uint32 surface_get_pixel(const SDL_Surface& surface, int x, int y) {

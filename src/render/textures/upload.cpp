@@ -5,14 +5,10 @@
 
 namespace zv {
 
-namespace {
-
 GLenum pixel_format(int components) {
     constexpr std::array<GLenum, 4> formats{GL_LUMINANCE, GL_LUMINANCE_ALPHA, GL_RGB, GL_RGBA};
     return formats[components - 1];
 }
-
-} // namespace
 
 int next_pow2(int n) {
     return n <= 1 ? 1 : static_cast<int>(std::bit_ceil(static_cast<unsigned>(n)));

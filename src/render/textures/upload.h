@@ -8,6 +8,9 @@ namespace zv {
 
 enum class texture_filter { nearest, linear, mipmapped };
 
+// The GL format of pixels of 1 to 4 bytes, red first.
+GLenum pixel_format(int components);
+
 // The smallest power of two that is not below n.
 int next_pow2(int n);
 

@@ -8,28 +8,28 @@
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
 // What the shop camera circles, and how far aside it looks per unit of distance.
 vec3 shop_anchor;
 float shop_side_offset = 0;
 
-// The level unit vector at an angle measured clockwise from +y, as the free modes count their yaw.
-vec3 heading(float yaw) {
-    return {std::sin(radians(yaw)), std::cos(radians(yaw)), 0};
-}
-
 float full_circle_degrees(float angle) {
-    return angle < 0 ? degrees(angle) + 360 : degrees(angle);
+    return angle < 0 ? degrees(angle) + full_turn_degrees : degrees(angle);
 }
 
 void aim_at_target() {
     const vec3 direction = (view.target - view.eye).normalized();
     camera_state.yaw = full_circle_degrees(std::atan2(direction.x, direction.y));
-    camera_state.pitch = degrees(std::asin(std::clamp(direction.z, -1.0F, 1.0F)));
+    camera_state.pitch = degrees(std::asin(std::clamp(direction.z, -1.0f, 1.0f)));
 }
 
 } // namespace
+
+vec3 heading(float yaw) {
+    return {std::sin(radians(yaw)), std::cos(radians(yaw)), 0};
+}
 
 vec3 camera_direction() {
     const float pitch = radians(camera_state.pitch);
@@ -90,7 +90,7 @@ void camera_move_eye(vec3 eye) {
 }
 
 void camera_face_target() {
-    constexpr float standing_eye_height = 1.69F;
+    constexpr float standing_eye_height = 1.69f;
     const vec3 outwards = view.eye - view.target;
     camera_state.yaw = full_circle_degrees(std::atan2(outwards.y, outwards.x));
     camera_state.base_height = standing_eye_height;

@@ -24,17 +24,18 @@ struct camera_record {
     // From the target to the eye.
     float distance = 4;
     // An orbiting eye stands at base_height + height_offset.
-    float base_height = 2.1F;
+    float base_height = 2.1f;
     float height_offset = 0;
 };
 
 inline camera_record camera_state;
 
-// The side and the distance from which a new match is first seen.
-constexpr float default_camera_yaw = 45;
-constexpr float default_camera_distance = 4.5F;
+// The side, the height offset and the distance from which a new match is first seen.
+inline constexpr float default_camera_yaw = 45;
+inline constexpr float default_camera_height = 1;
+inline constexpr float default_camera_distance = 4.5f;
 // The share of the followed point's last position that each drawn frame keeps.
-constexpr float default_camera_smoothing = 0.97F;
+inline constexpr float default_camera_smoothing = 0.97f;
 
 inline const vec3& camera_get_eye() {
     return view.eye;

@@ -16,7 +16,7 @@ enum class camera_key {
 };
 
 // With Shift held a key's bit lies this many places higher.
-constexpr int camera_key_shift = 6;
+inline constexpr int camera_key_shift = 6;
 
 // The movement keys that are held.
 inline int camera_key_bits = 0;

@@ -15,6 +15,7 @@
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
 dvec3 smoothed_point;
@@ -49,40 +50,51 @@ dvec3 followed_point() {
                                                           : position_of(game.selected_player, body_chest);
 }
 
-// How far from the centre of the window the outermost body part is seen, along one axis.
-struct screen_spread {
-    int window_size;
-    // The limits below are given for a window of this size.
+// Distances from the centre of the window along one axis, in pixels of a window of the reference size.
+struct zoom_limits {
     int reference_size;
+    int crowded;
     int comfortable;
     int near_edge;
     int far_out;
-    int crowded;
+};
+
+constexpr zoom_limits limits_across{
+    .reference_size = 800, .crowded = 180, .comfortable = 280, .near_edge = 380, .far_out = 450};
+constexpr zoom_limits limits_upright{
+    .reference_size = 600, .crowded = 110, .comfortable = 170, .near_edge = 250, .far_out = 350};
+
+// How far from the centre of the window the outermost body part is seen, along one axis.
+struct screen_spread {
+    int window_size;
+    zoom_limits limits;
     double reach = 0;
 
     void include(double coordinate) { reach = std::max(reach, std::abs(coordinate - window_size / 2.0)); }
-    bool exceeds(int limit) const { return reach > window_size * limit / reference_size; }
-    bool is_crowded() const { return reach < window_size * crowded / reference_size; }
+    int in_window(int limit) const { return window_size * limit / limits.reference_size; }
+    bool exceeds(int limit) const { return reach > in_window(limit); }
+    bool is_crowded() const { return reach < in_window(limits.crowded); }
 };
 
-constexpr float zoom_acceleration = 0.005F;
+constexpr float zoom_acceleration = 0.005f;
 
 float zoom_out(float velocity, const screen_spread& spread) {
-    constexpr float gentle_acceleration = 0.003F;
+    constexpr float gentle_acceleration = 0.003f;
     if (velocity < 0) {
         velocity += zoom_acceleration;
     }
-    if (spread.exceeds(spread.far_out)) {
-        return std::max(velocity, 0.0F) + zoom_acceleration;
+    if (spread.exceeds(spread.limits.far_out)) {
+        return std::max(velocity, 0.0f) + zoom_acceleration;
     }
-    return spread.exceeds(spread.near_edge) ? std::max(velocity, 0.0F) + gentle_acceleration : velocity;
+    return spread.exceeds(spread.limits.near_edge) ? std::max(velocity, 0.0f) + gentle_acceleration
+                                                   : velocity;
 }
 
 float next_zoom_velocity(float velocity) {
-    constexpr float fastest_approach = -0.1F;
-    constexpr float kept_when_content = 0.6F;
-    screen_spread across{window_width(), 800, 280, 380, 450, 180};
-    screen_spread upright{window_height(), 600, 170, 250, 350, 110};
+    constexpr float fastest_approach = -0.1f;
+    constexpr float kept_when_content = 0.6f;
+    screen_spread across{window_width(), limits_across};
+    screen_spread upright{window_height(), limits_upright};
     for (const player& fighter : fighters()) {
         for (int body = 0; body < body_count; ++body) {
             const dvec3 seen = project_body(fighter.slot, body);
@@ -91,7 +103,7 @@ float next_zoom_velocity(float velocity) {
         }
     }
     for (const screen_spread& spread : {across, upright}) {
-        if (spread.exceeds(spread.comfortable)) {
+        if (spread.exceeds(spread.limits.comfortable)) {
             return zoom_out(velocity, spread);
         }
     }
@@ -101,28 +113,32 @@ float next_zoom_velocity(float velocity) {
 }
 
 float opening_zoom_distance() {
+    constexpr long close_engagement = 100;
+    constexpr float close_distance = 5;
+    constexpr float wide_distance = 6.5f;
+    constexpr long engagement_per_unit = 200;
     const long apart = std::labs(current_rules.engagedistance);
-    return apart <= 100 ? 5 : static_cast<float>(apart / 200) + 6.5F;
+    const long further_units = apart / engagement_per_unit;
+    return apart <= close_engagement ? close_distance : wide_distance + static_cast<float>(further_units);
 }
 
 void zoom_to_fit() {
-    constexpr float nearest = 0.1F;
-    float& distance = *auto_zoom.distance;
+    constexpr float nearest = 0.1f;
     auto_zoom.velocity = next_zoom_velocity(auto_zoom.velocity);
-    distance += auto_zoom.velocity;
+    float distance = auto_zoom.distance.value_or(camera_state.distance) + auto_zoom.velocity;
     if (auto_zoom.reset_wanted || distance < nearest) {
         distance = auto_zoom.reset_wanted ? opening_zoom_distance() : nearest;
         auto_zoom.velocity = 0;
         auto_zoom.reset_wanted = false;
     }
+    auto_zoom.distance = distance;
     camera_set_distance(distance);
 }
 
 void follow_fight(float smoothing) {
-    constexpr float lowest_base_height = 1.1F;
-    constexpr float target_below_point = 0.5F;
+    constexpr float lowest_base_height = 1.1f;
+    constexpr float target_below_point = 0.5f;
     smoothed_point = smoothing == 0 ? followed_point() : lerp(followed_point(), smoothed_point, smoothing);
-    auto_zoom.distance = auto_zoom.distance.value_or(camera_state.distance);
     if (option_on(opt::smartcam) && is_replaying()) {
         zoom_to_fit();
     }
@@ -171,13 +187,15 @@ void camera_smart_update(float smoothing) {
 }
 
 void camera_reset_view(float yaw, float distance) {
-    constexpr float distance_per_engage_unit = 0.014F;
+    constexpr float distance_per_engage_unit = 0.014f;
+    constexpr int widest_in_default_view = 400;
+    constexpr int widest_in_one_view = 690;
     const int apart = current_rules.engagedistance;
-    if (apart > 400 && apart <= 690) {
+    if (apart > widest_in_default_view && apart <= widest_in_one_view) {
         distance = static_cast<float>(apart) * distance_per_engage_unit;
     }
     auto_zoom.reset_wanted = true;
-    camera_set_view(yaw, 1, distance);
+    camera_set_view(yaw, default_camera_height, distance);
     camera_smart_update(0);
 }
 

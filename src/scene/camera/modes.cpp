@@ -5,6 +5,7 @@
 #include "scene/camera/recorder.h"
 
 namespace zv {
+
 namespace {
 
 constexpr float head_field_of_view = 90;

@@ -6,8 +6,10 @@
 namespace zv {
 
 // How close to the floor a free camera may come.
-constexpr float lowest_camera_height = 0.3F;
+inline constexpr float lowest_camera_height = 0.3f;
 
+// The level unit vector at an angle measured clockwise from +y, as the free modes count their yaw.
+vec3 heading(float yaw);
 // Where a free camera looks.
 vec3 camera_direction();
 

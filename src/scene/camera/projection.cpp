@@ -9,6 +9,7 @@
 #include <array>
 
 namespace zv {
+
 namespace {
 
 struct gl_transforms {

@@ -6,6 +6,7 @@
 #include "scene/camera/controls.h"
 
 namespace zv {
+
 namespace {
 
 constexpr int frames_between_keyframes = 10;

@@ -3,6 +3,7 @@
 
 #include "base/options.h"
 #include "game/state/world_state.h"
+#include "render/frame.h"
 #include "scene/camera/placement.h"
 #include "scene/camera/recorder.h"
 
@@ -10,15 +11,18 @@
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
 using enum camera_key;
 
 constexpr int plain_key_mask = (1 << camera_key_shift) - 1;
 
-constexpr float degrees_per_step = 1.5F;
-constexpr float degrees_per_pixel = 0.2F;
-constexpr float units_per_pixel = 0.01F;
+constexpr float degrees_per_step = 1.5f;
+constexpr float zoom_per_step = 0.2f;
+constexpr float lift_per_step = 0.1f;
+constexpr float degrees_per_pixel = 0.2f;
+constexpr float units_per_pixel = 0.01f;
 
 struct range {
     float low;
@@ -28,18 +32,19 @@ struct range {
 
     // The share of a movement that is left within one unit of the end that it heads for.
     float braking(float value, float direction) const {
-        return std::min(direction < 0 ? value - low : high - value, 1.0F);
+        return std::min(direction < 0 ? value - low : high - value, 1.0f);
     }
 };
 
 constexpr range pitch_range{-80, 80};
-constexpr range default_distances{0.3F, INFINITY};
-constexpr range default_heights{-1, 2.5F};
-constexpr range orbital_distances{0.5F, 15};
+constexpr range default_distances{0.3f, INFINITY};
+constexpr range default_heights{-1, 2.5f};
+constexpr range orbital_distances{0.5f, 15};
 constexpr range shop_distances{2, 15};
 
 range shop_heights() {
-    return {lowest_camera_height - camera_state.base_height, camera_state.base_height - 0.5F};
+    constexpr float headroom = 0.5f;
+    return {lowest_camera_height - camera_state.base_height, camera_state.base_height - headroom};
 }
 
 // One number for each way in which the camera can move.
@@ -62,16 +67,16 @@ constexpr int shifted(camera_key key) {
     return plain(key) << camera_key_shift;
 }
 
-int held(int keys) {
-    return (camera_key_bits & keys) != 0 ? 1 : 0;
+bool held(int keys) {
+    return (camera_key_bits & keys) != 0;
 }
 
 // Sets a speed by two opposed sets of keys, which cancel out. Returns whether any of them is held.
 bool steer(float& steered, int positive_keys, int negative_keys, float rate = 1) {
-    if (held(positive_keys | negative_keys) == 0) {
+    if (!held(positive_keys | negative_keys)) {
         return false;
     }
-    steered = rate * static_cast<float>(held(positive_keys) - held(negative_keys));
+    steered = (held(positive_keys) ? rate : 0) - (held(negative_keys) ? rate : 0);
     return true;
 }
 
@@ -83,18 +88,17 @@ void slow_down(const motion& kept_per_step, float steps) {
     }
 }
 
-// A displayed frame is worth two steps at the lower frame rate.
 float steps_per_frame() {
-    return option_value(opt::framerate) == 30 ? 2 : 1;
+    return option_value(opt::framerate) == slow_frame_rate ? 2 : 1;
 }
 
 void turn(float angle) {
     float& yaw = camera_state.yaw;
     yaw += angle;
-    if (yaw > 360) {
-        yaw -= 360;
+    if (yaw > full_turn_degrees) {
+        yaw -= full_turn_degrees;
     } else if (yaw < 0) {
-        yaw += 360;
+        yaw += full_turn_degrees;
     }
 }
 
@@ -135,14 +139,14 @@ void camera_step_default() {
     steer(speed.yaw, shifted(right), shifted(left));
 
     turn(steps * speed.yaw * degrees_per_step);
-    zoom(steps * speed.forward * 0.2F, default_distances);
-    lift(steps * speed.pitch * 0.1F, default_heights);
+    zoom(steps * speed.forward * zoom_per_step, default_distances);
+    lift(steps * speed.pitch * lift_per_step, default_heights);
     place_on_orbit();
-    slow_down({.yaw = 0.8F, .pitch = 0.7F, .forward = 0.7F}, steps);
+    slow_down({.yaw = 0.8f, .pitch = 0.7f, .forward = 0.7f}, steps);
 }
 
 void camera_step_free() {
-    constexpr float units_per_step = 0.1F;
+    constexpr float units_per_step = 0.1f;
     const float steps = steps_per_frame();
     steer(speed.forward, plain(forward), plain(back));
     steer(speed.strafe, plain(right), plain(left));
@@ -159,20 +163,21 @@ void camera_step_free() {
     const vec3 downwards = cross(ahead, rightwards);
     move_by((ahead * speed.forward + rightwards * speed.strafe + downwards * speed.vertical) *
             (units_per_step * steps));
-    slow_down({.yaw = 0.7F, .pitch = 0.6F, .forward = 0.8F, .strafe = 0.8F, .vertical = 0.8F}, steps);
+    slow_down({.yaw = 0.7f, .pitch = 0.6f, .forward = 0.8f, .strafe = 0.8f, .vertical = 0.8f}, steps);
 }
 
 void keep_orbit_above_floor() {
+    constexpr float just_above = 0.01f;
     if (view.eye.z < lowest_camera_height) {
-        view.eye.z = lowest_camera_height + 0.01F;
+        view.eye.z = lowest_camera_height + just_above;
         const float slope = (view.target.z - view.eye.z) / camera_state.distance;
-        camera_state.pitch = degrees(std::asin(std::clamp(slope, -1.0F, 1.0F)));
+        camera_state.pitch = degrees(std::asin(std::clamp(slope, -1.0f, 1.0f)));
     }
     view.target.z = std::max(view.target.z, lowest_camera_height);
 }
 
 void camera_step_orbital() {
-    constexpr float units_per_step = 0.025F;
+    constexpr float units_per_step = 0.025f;
     const float steps = steps_per_frame();
     steer(speed.forward, plain(forward), plain(back));
     steer(speed.strafe, plain(left), plain(right));
@@ -180,30 +185,29 @@ void camera_step_orbital() {
     steer(speed.pitch, shifted(back), shifted(forward));
     steer(speed.yaw, shifted(left), shifted(right), 2);
     float zoom_amount = 0;
-    steer(zoom_amount, shifted(sink), shifted(rise), 0.1F);
+    steer(zoom_amount, shifted(sink), shifted(rise), 0.1f);
 
     zoom(zoom_amount, orbital_distances);
     turn(steps * speed.yaw * degrees_per_step);
     tilt(steps * speed.pitch * degrees_per_step);
-    const float yaw = radians(camera_state.yaw);
-    const vec3 ahead{std::sin(yaw), std::cos(yaw), 0};
+    const vec3 ahead = heading(camera_state.yaw);
     const vec3 leftwards{-ahead.y, ahead.x, 0};
     move_by((ahead * speed.forward + leftwards * speed.strafe + vec3{0, 0, speed.vertical}) *
             (units_per_step * steps));
     keep_orbit_above_floor();
-    slow_down({.yaw = 0.7F, .pitch = 0.6F, .forward = 0.7F, .strafe = 0.7F, .vertical = 0.7F}, steps);
+    slow_down({.yaw = 0.7f, .pitch = 0.6f, .forward = 0.7f, .strafe = 0.7f, .vertical = 0.7f}, steps);
 }
 
 void camera_step_shop() {
     const float steps = steps_per_frame();
-    steer(speed.forward, plain(back) | shifted(sink), plain(forward) | shifted(rise), 0.5F);
+    steer(speed.forward, plain(back) | shifted(sink), plain(forward) | shifted(rise), 0.5f);
     steer(speed.yaw, plain(left) | shifted(left), plain(right) | shifted(right), 2);
-    steer(speed.vertical, plain(rise) | shifted(forward), plain(sink) | shifted(back), 0.5F);
+    steer(speed.vertical, plain(rise) | shifted(forward), plain(sink) | shifted(back), 0.5f);
 
     turn(steps * speed.yaw * degrees_per_step);
-    zoom_in_shop(steps * speed.forward * 0.2F);
-    lift_in_shop(steps * speed.vertical * 0.1F);
-    slow_down({.yaw = 0.7F, .forward = 0.7F, .vertical = 0.7F}, steps);
+    zoom_in_shop(steps * speed.forward * zoom_per_step);
+    lift_in_shop(steps * speed.vertical * lift_per_step);
+    slow_down({.yaw = 0.7f, .forward = 0.7f, .vertical = 0.7f}, steps);
 }
 
 void camera_drag_default(drag_kind kind, float dx, float dy) {

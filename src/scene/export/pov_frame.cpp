@@ -15,6 +15,7 @@
 #include <ode/ode.h>
 
 namespace zv {
+
 namespace {
 
 template <typename T>
@@ -74,6 +75,7 @@ std::string joint_line(const player& fighter, int joint) {
 
 // Textures are not exported, so a gradient becomes one colour.
 vec3 exported_body_color(const player& fighter, int body) {
+    constexpr float second_color_share = 0.4f;
     const player_customs& looks = fighter.customs;
     const int first = looks.gradient_colors1[body];
     const int second = looks.gradient_colors2[body];
@@ -82,7 +84,7 @@ vec3 exported_body_color(const player& fighter, int body) {
         return reddened_body_color(fighter, body);
     }
     if (!is_torso(body)) {
-        return has_gradient ? lerp(color_get_rgb(first), color_get_rgb(second), 0.4F)
+        return has_gradient ? lerp(color_get_rgb(first), color_get_rgb(second), second_color_share)
                             : color_get_rgb(color_white);
     }
     if (has_gradient) {
@@ -119,10 +121,12 @@ std::string object_line(const EnvObject& object, int number) {
 }
 
 std::string impact_line(const ground_impact& impact, float alpha) {
-    const double radius = (ground_impact_idle_life - impact.life) * 0.2;
+    constexpr double growth_per_frame = 0.2;
+    const double radius = (ground_impact_idle_life - impact.life) * growth_per_frame;
     return string_printf("Impact (%f, %f, %f, %f, %f, %s, %f) // DQ impact, pos3, radius, time, r, g, b, a\n",
-                         impact.position.x, impact.position.y, 0.01, radius, static_cast<double>(impact.life),
-                         triple(color_get_rgb(impact.color_id)).c_str(), alpha);
+                         impact.position.x, impact.position.y, floor_clearance, radius,
+                         static_cast<double>(impact.life), triple(color_get_rgb(impact.color_id)).c_str(),
+                         alpha);
 }
 
 std::string fighter_lines(std::string (*line)(const player&, int), int count) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 namespace zv {
+
 namespace {
 
 constexpr const char* animation_path = "raytrace/animation.pov";

@@ -5,6 +5,7 @@
 #include "base/message_log.h"
 #include "platform/clock.h"
 #include "render/gl.h"
+#include "render/textures/image.h"
 #include "render/textures/surface.h"
 #include "render/view.h"
 #include "scene/export/povray.h"
@@ -12,13 +13,12 @@
 #include <SDL.h>
 
 namespace zv {
-namespace {
 
-constexpr int bytes_per_pixel = 3;
+namespace {
 
 // The window as red, green and blue bytes, top row first and without padding.
 std::string read_window() {
-    const std::size_t row_size = static_cast<std::size_t>(window_width()) * bytes_per_pixel;
+    const std::size_t row_size = static_cast<std::size_t>(window_width()) * rgb_components;
     std::string bottom_up(row_size * window_height(), '\0');
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -35,8 +35,8 @@ std::string read_window() {
 std::optional<std::string> encode_bmp(std::string pixels, int width, int height) {
     constexpr std::size_t room_for_header = 1024;
     constexpr std::size_t row_alignment = 4;
-    const surface_ptr surface(SDL_CreateRGBSurfaceFrom(pixels.data(), width, height, 8 * bytes_per_pixel,
-                                                       width * bytes_per_pixel, 0xff, 0xff00, 0xff0000, 0));
+    const surface_ptr surface(SDL_CreateRGBSurfaceFrom(pixels.data(), width, height, 8 * rgb_components,
+                                                       width * rgb_components, 0xff, 0xff00, 0xff0000, 0));
     std::string bytes(room_for_header + pixels.size() + row_alignment * height, '\0');
     const std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)> stream(
         SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_FreeRW);
@@ -76,8 +76,8 @@ bool save_screenshot(const std::string& path, image_format format) {
 
 void take_screenshot() {
     const std::tm now = local_time_now();
-    const std::string name =
-        string_printf("screenshot-%02i-%02i-%02i-%02i", now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
+    const std::string stamp =
+        string_printf("%02i-%02i-%02i-%02i", now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
     std::string written;
     const auto save = [&](bool (*write)(const std::string&), const std::string& path) {
         if (write(path)) {
@@ -86,8 +86,8 @@ void take_screenshot() {
             show_system_message("Unable to write " + path);
         }
     };
-    save(write_bmp, "screenshots/" + name + ".bmp");
-    save(pov_write_scene, "raytrace/" + name + ".pov");
+    save(write_bmp, string_printf("screenshots/screenshot-%s.bmp", stamp.c_str()));
+    save(pov_write_scene, string_printf("raytrace/screenshot-%s.pov", stamp.c_str()));
     if (!written.empty()) {
         show_system_message("Wrote" + written);
     }

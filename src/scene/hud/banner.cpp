@@ -10,17 +10,15 @@
 #include "scene/text/text.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace zv {
-namespace {
 
-constexpr std::int64_t milliseconds_per_second = 1000;
+namespace {
 
 struct {
     std::array<fixed_string<256>, 3> lines;
     banner_style style;
-    std::int64_t end_tick = 0;
+    int end_tick = 0;
 } banner;
 
 void draw_banner_line(std::string_view line, float y, float alpha) {
@@ -38,7 +36,7 @@ void draw_banner_line(std::string_view line, float y, float alpha) {
 void hud_show_banner(const std::array<std::string_view, 3>& lines, const banner_style& style) {
     std::ranges::copy(lines, banner.lines.begin());
     banner.style = style;
-    banner.end_tick = game.frame_tick + style.seconds * milliseconds_per_second;
+    banner.end_tick = tick_after(style.seconds);
     if (style.pause && !world.game_paused) {
         on_scene.pause_wanted();
     }
@@ -54,12 +52,12 @@ std::string_view hud_banner_line(int line) {
 
 void hud_draw_banner() {
     constexpr int line_step = 35;
-    const int top = static_cast<int>(window_height() * 0.55);
-    const float seconds_left =
-        static_cast<float>(banner.end_tick - game.frame_tick) / milliseconds_per_second;
+    constexpr double share_above = 0.55;
+    const int top = static_cast<int>(window_height() * share_above);
+    const float seconds_left = fraction(banner.end_tick - game.frame_tick, ms_per_second);
     for (int line = 0; line < std::ssize(banner.lines) && !hud_banner_line(line).empty(); ++line) {
         draw_banner_line(hud_banner_line(line), static_cast<float>(top + line * line_step),
-                         std::min(seconds_left, 1.0F));
+                         std::min(seconds_left, 1.0f));
     }
 }
 

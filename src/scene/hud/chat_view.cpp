@@ -1,6 +1,7 @@
 #include "scene/hud/chat_view.h"
 
 #include "base/message_log.h"
+#include "base/options.h"
 #include "render/draw_color.h"
 #include "scene/text/chat_cache.h"
 #include "scene/text/fonts.h"
@@ -8,6 +9,9 @@
 namespace zv {
 
 void hud_draw_chat(int x, text_blend blend) {
+    if (!option_on(opt::chat)) {
+        return;
+    }
     const chat_channel& channel = chat_current_channel();
     for (int row = 0; row < channel.view.visibleRows(); ++row) {
         const chat_line& line = channel.line(channel.view.scrollOffset() + row);

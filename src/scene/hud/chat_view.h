@@ -6,9 +6,9 @@
 namespace zv {
 
 // The chat's distance from the left edge of the window.
-constexpr int chat_margin = 8;
+inline constexpr int chat_margin = 8;
 
-// The visible rows of the current channel, each in its colour.
+// The visible rows of the current channel, each in its colour; nothing without the option chat.
 void hud_draw_chat(int x, text_blend blend);
 // One line of the current channel's ring, in the draw colour.
 void hud_draw_chat_line(int line, int x, int y);

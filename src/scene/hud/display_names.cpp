@@ -1,9 +1,12 @@
 #include "scene/hud/display_names.h"
 
+#include "base/checks.h"
+
 #include <algorithm>
 #include <string_view>
 
 namespace zv {
+
 namespace {
 
 // What a joint does in its forward and in its back state.
@@ -34,7 +37,7 @@ constexpr std::array<joint_words, joint_count> joint_word_table{{
 }};
 
 joint_words words_for(int joint) {
-    return joint >= 0 && joint < joint_count ? joint_word_table[joint] : joint_words{"", extends};
+    return is_index(joint, joint_count) ? joint_word_table[joint] : joint_words{"", extends};
 }
 
 } // namespace

@@ -11,13 +11,10 @@
 #include "scene/hud/display_names.h"
 
 namespace zv {
+
 namespace {
 
 constexpr std::string_view replay_keys = "SPACEBAR - New Game   ;   F - Save Replay";
-
-bool waits_for_input() {
-    return world.game_paused || is_previewing();
-}
 
 bool own_player_is_ready() {
     return game.own_slot != no_player && players[game.own_slot].ready;
@@ -62,7 +59,7 @@ std::string_view hint_text() {
     if (world.game_over && !is_multiplayer()) {
         return "Press the SPACEBAR for REPLAY";
     }
-    if (!waits_for_input()) {
+    if (frames_run()) {
         return "";
     }
     if (in_network_game()) {
@@ -73,7 +70,7 @@ std::string_view hint_text() {
 
 std::string_view feedback_text() {
     const int joint = game.selected_joint;
-    if (game.selected_player == no_player || joint == no_joint || is_replaying() || !waits_for_input() ||
+    if (game.selected_player == no_player || joint == no_joint || is_replaying() || frames_run() ||
         (is_multiplayer() && !may_plan_network_turn())) {
         return "";
     }

@@ -23,10 +23,15 @@
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
+constexpr float notice_alpha = 0.9f;
+
+// The small print in the two bottom corners.
 constexpr float footnote_margin = 10;
-constexpr float footnote_alpha = 0.6F;
+constexpr int footnote_height = 25;
+constexpr float footnote_alpha = 0.6f;
 
 float above_bottom(int pixels) {
     return static_cast<float>(window_height() - pixels);
@@ -42,8 +47,9 @@ bool game_is_in_front() {
 }
 
 void draw_debug_counters() {
+    constexpr float y = 420;
     set_color_id(color_black);
-    text_draw(font_small, 0, 420, tmp_sprintf("%i %i", world.server_word, world.game_over ? 1 : 0));
+    text_draw(font_small, 0, y, tmp_sprintf("%i %i", world.server_word, world.game_over ? 1 : 0));
 }
 
 void draw_score() {
@@ -59,19 +65,22 @@ void draw_timer() {
 }
 
 void draw_connection_state() {
+    constexpr float y = 300;
+    constexpr float alpha = 0.7f;
     if (is_multiplayer() && !is_replaying() && !in_network_game()) {
-        use_text_color(0.7F);
-        text_draw_centered(font_medium, 300, "Not Connected");
+        use_text_color(alpha);
+        text_draw_centered(font_medium, y, "Not Connected");
     }
 }
 
 void draw_fight_info() {
-    use_text_color(0.9F);
-    text_draw_centered(font_small, 60, fight_info_text());
+    constexpr float y = 60;
+    use_text_color(notice_alpha);
+    text_draw_centered(font_small, y, fight_info_text());
 }
 
 void draw_feedback() {
-    use_text_color(0.9F);
+    use_text_color(notice_alpha);
     text_draw_centered(font_medium, above_bottom(60), feedback_text());
 }
 
@@ -91,14 +100,15 @@ void draw_speedometer() {
 
 void draw_ghost_mode() {
     use_text_color(footnote_alpha);
-    text_draw_right(font_small, footnote_margin, above_bottom(25),
+    text_draw_right(font_small, footnote_margin, above_bottom(footnote_height),
                     ghost_mode_table[world.ghost_mode_row].name);
 }
 
 void draw_money() {
     if (is_multiplayer() && money_info.received) {
         use_text_color(footnote_alpha);
-        text_draw(font_small, footnote_margin, above_bottom(25), tmp_sprintf("ZC %i", money_info.zc));
+        text_draw(font_small, footnote_margin, above_bottom(footnote_height),
+                  tmp_sprintf("ZC %i", money_info.zc));
     }
 }
 

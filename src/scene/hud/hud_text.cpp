@@ -10,11 +10,14 @@
 #include <optional>
 
 namespace zv {
+
 namespace {
 
 constexpr text_color_set game_colors{color_text, color_text_bg, color_text_sel, color_text_disabled};
 constexpr text_color_set menu_colors{color_menu_text, color_menu_text_bg, color_menu_text_sel,
                                      color_menu_text_disabled};
+
+constexpr std::size_t longest_wrapped_text = 255;
 
 text_color_set colors = game_colors;
 
@@ -73,7 +76,8 @@ void use_menu_text_colors() {
 void hud_title(std::string_view text) {
     constexpr float top = 30;
     constexpr float shadow_offset = 2;
-    set_color_id_alpha(colors.selection, 0.6F);
+    constexpr float shadow_alpha = 0.6f;
+    set_color_id_alpha(colors.selection, shadow_alpha);
     text_draw_centered_offset(font_big, top + shadow_offset, text, shadow_offset);
     set_color_id(colors.text);
     text_draw_centered(font_big, top, text);
@@ -83,7 +87,7 @@ void hud_bottom_line(std::string_view text) {
     const auto y = static_cast<float>(window_height() - 30);
     // The edge of the dojo, which has the text's colour, often runs right behind this line.
     set_color_id(colors.background);
-    for (const float offset : {-1.0F, 1.0F}) {
+    for (const float offset : {-1.0f, 1.0f}) {
         text_draw_centered_offset(font_medium, y + offset, text, offset);
     }
     set_color_id(colors.text);
@@ -97,9 +101,8 @@ void hud_lines(std::span<const std::string_view> lines) {
 }
 
 void draw_wrapped_text(std::u16string_view text, int font, const text_box& box) {
-    constexpr std::size_t longest_text = 255;
     const bool can_wrap = box.width > text_width_w(font, u"W");
-    text = text.substr(0, longest_text);
+    text = text.substr(0, longest_wrapped_text);
     for (float offset = 0; !text.empty() && offset + box.line_step <= box.height; offset += box.line_step) {
         const bool too_wide = can_wrap && text_width_w(font, text) > box.width;
         const line_break end =
@@ -110,7 +113,7 @@ void draw_wrapped_text(std::u16string_view text, int font, const text_box& box) 
 }
 
 void draw_boxed_text_utf8(std::string_view text, int font, const text_box& box) {
-    draw_wrapped_text(to_fixed_utf16<1024>(text), font, box);
+    draw_wrapped_text(to_fixed_utf16<longest_wrapped_text + 1>(text), font, box);
 }
 
 } // namespace zv

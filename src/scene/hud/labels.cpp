@@ -14,9 +14,10 @@
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
-constexpr float label_alpha = 0.8F;
+constexpr float label_alpha = 0.8f;
 
 dvec3 altimeter_point;
 std::array<dvec3, max_fighters> emote_points;
@@ -34,7 +35,7 @@ float time_left(const player_emote& emote) {
     if (emote.text.empty() || emote.expiry <= game.frame_tick || emote.duration <= 0) {
         return 0;
     }
-    return static_cast<float>(emote.expiry - game.frame_tick) / static_cast<float>(emote.duration);
+    return fraction(emote.expiry - game.frame_tick, emote.duration);
 }
 
 } // namespace

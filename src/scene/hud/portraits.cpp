@@ -5,7 +5,7 @@
 #include "game/state/world_state.h"
 #include "net/game_server/client.h"
 #include "render/draw_color.h"
-#include "render/gl.h"
+#include "render/gl_objects.h"
 #include "render/shaded/renderer.h"
 #include "render/textures/named_textures.h"
 #include "render/textures/player_textures.h"
@@ -22,6 +22,7 @@
 #include <utility>
 
 namespace zv {
+
 namespace {
 
 constexpr float tile_size = 32;
@@ -59,13 +60,12 @@ physics_pose turned_by(double phi, double theta, double psi) {
 }
 
 void draw_head_shadow() {
-    glPushMatrix();
-    glTranslatef(0, 0, -0.25F);
-    glScalef(1.4F, 1, 1.4F);
+    const matrix_scope model_view;
+    glTranslatef(0, 0, -0.25f);
+    glScalef(1.4f, 1, 1.4f);
     glRotatef(270, 1, 0, 0);
     set_draw_color(1, 1, 1, 0);
     draw_named_texture_floor(texture_avatar_shadow, {1, 0, 0}, floor_blend::multiply);
-    glPopMatrix();
 }
 
 // The head nods and tilts slowly, and now and then looks around.
@@ -129,12 +129,14 @@ void hud_draw_portrait_labels() {
 
 void hud_draw_portrait_icons() {
     constexpr float y = 115;
-    constexpr float scale = 0.2F;
+    constexpr float scale = 0.2f;
+    constexpr int icon_room = 30;
+    constexpr int left_margin = 5;
     for (const player& fighter : fighters()) {
         if (fighter.customs.has_icon) {
-            const int past_head = has_head(fighter) ? 30 : 0;
-            const int x =
-                hud_side(fighter.slot) == text_side::left ? 5 + past_head : window_width() - 30 - past_head;
+            const int past_head = has_head(fighter) ? icon_room : 0;
+            const int x = hud_side(fighter.slot) == text_side::left ? left_margin + past_head
+                                                                    : window_width() - icon_room - past_head;
             player_textures[fighter.slot].icon.drawScreen(static_cast<float>(x), y, scale, scale);
         }
     }

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
 constexpr float name_margin = 8;
@@ -27,23 +28,27 @@ float turn_time_left() {
         current_rules.reactiontime <= 0) {
         return 0;
     }
-    const float seconds = (static_cast<float>(game.turn_deadline - game.frame_tick)) / 1000;
-    return std::min(seconds / static_cast<float>(current_rules.reactiontime), 1.0F);
+    const float seconds = fraction(game.turn_deadline - game.frame_tick, ms_per_second);
+    return std::min(seconds / static_cast<float>(current_rules.reactiontime), 1.0f);
 }
 
 // Each fighter has its own half of the ring, until it is ready.
 void draw_turn_clock(float time_left) {
     constexpr float centre_y = 42;
+    constexpr ring_radii radii{20, 40};
+    constexpr float half_turn = full_turn_degrees / 2;
+    constexpr float clearness_at_start = 0.9f;
+    const int centre_x = window_width() / 2;
     for (const player& fighter : fighters()) {
         if (fighter.ready) {
             continue;
         }
         const bool first = fighter.slot == 0;
         set_color_id_or(fighter.customs.timer_color, first ? color_dark_red : color_dark_blue,
-                        1 - 0.9F * time_left);
+                        1 - clearness_at_start * time_left);
         draw_partial_disk_2d(
-            static_cast<float>(window_width() / 2), centre_y,
-            {.radii = {20, 40}, .loops = 2, .start = first ? 180.0F : 0, .sweep = -180 * time_left});
+            static_cast<float>(centre_x), centre_y,
+            {.radii = radii, .loops = 2, .start = first ? half_turn : 0, .sweep = -half_turn * time_left});
     }
 }
 
@@ -70,19 +75,28 @@ void draw_name(int fighter, float margin, std::string_view name) {
     }
 }
 
+// A line of small print under a name.
+void draw_detail(int fighter, float y, std::string_view text) {
+    constexpr float left_margin = 11;
+    if (hud_side(fighter) == text_side::right) {
+        text_draw_right(font_small, name_margin, y, text);
+    } else {
+        text_draw_bold(left_margin, y, text, text_weight::regular);
+    }
+}
+
 void draw_bout_entry(int fighter) {
+    constexpr float challenger_margin = 6;
     constexpr float belt_y = 80;
     constexpr float title_y = 100;
     const bout_entry& entry = bout_list[fighter];
-    const bool first = fighter == 0;
-    const float margin = first ? name_margin : 6;
-    const float detail_margin = first ? name_margin : 11;
+    const bool is_challenger = fighter != 0;
     if (entry.id != 0) {
-        draw_name(fighter, margin, entry.name);
-        text_draw_aligned(font_small, hud_side(fighter), detail_margin, belt_y, belt_line(fighter));
-        text_draw_aligned(font_small, hud_side(fighter), detail_margin, title_y, rank_stars(entry.title));
-    } else if (!first) {
-        draw_name(fighter, margin, "Waiting..");
+        draw_name(fighter, is_challenger ? challenger_margin : name_margin, entry.name);
+        draw_detail(fighter, belt_y, belt_line(fighter));
+        draw_detail(fighter, title_y, rank_stars(entry.title));
+    } else if (is_challenger) {
+        draw_name(fighter, challenger_margin, "Waiting..");
     }
 }
 

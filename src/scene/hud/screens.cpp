@@ -11,13 +11,16 @@
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
 // Draws a picture with its centre this far from the window's, so that a player's own may have any size.
 void draw_from_centre(named_texture_row row, float dx, float dy, float scale = 1) {
     const float half_side = scale * static_cast<float>(named_textures[row].picture.width()) / 2;
-    draw_named_texture_scaled(row, static_cast<float>(window_width() / 2) + dx - half_side,
-                              static_cast<float>(window_height() / 2) + dy - half_side, scale);
+    const int centre_x = window_width() / 2;
+    const int centre_y = window_height() / 2;
+    draw_named_texture_scaled(row, static_cast<float>(centre_x) + dx - half_side,
+                              static_cast<float>(centre_y) + dy - half_side, scale);
 }
 
 float swing(double radians_per_millisecond, float pixels) {
@@ -27,7 +30,7 @@ float swing(double radians_per_millisecond, float pixels) {
 } // namespace
 
 void draw_title_screen() {
-    draw_from_centre(texture_splat, 0, -10, 1.3F);
+    draw_from_centre(texture_splat, 0, -10, 1.3f);
     draw_from_centre(texture_background, 0, 0);
     draw_from_centre(texture_logo, 0, -202 + swing(0.003, 2));
     draw_from_centre(texture_header, swing(0.0015, 4), -120);

@@ -2,10 +2,12 @@
 
 #include "game/customs/flame_params.h"
 #include "game/physics/geoms.h"
+#include "render/fixed/transforms.h"
 
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
 using enum flame_slider;
@@ -46,9 +48,7 @@ private:
 };
 
 vec3 turned_with(dGeomID geom, vec3 direction) {
-    const mat34 rotation = geom_world_rotation(geom);
-    const auto row = [&](std::size_t index) { return dot(vec3::from(&rotation[4 * index]), direction); };
-    return {row(0), row(1), row(2)};
+    return rotation_from_rows_of_four(geom_world_rotation(geom).data()).transform(direction);
 }
 
 particle_start start_of(const flame_frame& flame) {

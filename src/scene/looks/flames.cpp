@@ -6,6 +6,7 @@
 #include "game/customs/flame_params.h"
 #include "game/state/world_state.h"
 #include "render/fixed/draw_state.h"
+#include "render/fixed/transforms.h"
 #include "render/shaded/renderer.h"
 #include "render/textures/texture.h"
 #include "render/world_look.h"
@@ -18,29 +19,29 @@
 #include <memory>
 
 namespace zv {
+
 namespace {
 
 constexpr int blend_glow = 1;
-constexpr rgba fixed_path_tint{0.5F, 0.5F, 0.5F, 0.5F};
+constexpr rgba fixed_path_tint{0.5f, 0.5f, 0.5f, 0.5f};
 
 // The square metres that one flame's quads may cover. Another player's flame could otherwise fill
 // the window thousands of times over; beyond this, when it has long been opaque, it is thinned.
 constexpr float max_flame_area = 150;
 
-struct fighter_flames {
-    std::array<particle_group, flames_per_player> groups;
-    texture picture;
-};
+using fighter_flames = std::array<particle_group, flames_per_player>;
 
 struct flame_system {
-    std::array<fighter_flames, max_fighters> fighters;
+    std::array<fighter_flames, max_fighters> groups;
+    std::array<texture, max_fighters> flame_textures;
     std::vector<effect_vertex> corners; // grows to the largest group, and is kept
     std::minstd_rand random;
 };
 
 std::unique_ptr<flame_system> flames;
 
-vec3 next_noise() {
+// The three random numbers by which all of a fighter's flames flicker in one frame.
+vec3 flame_noise() {
     std::uniform_real_distribution<float> noise(-1, 1);
     return {noise(flames->random), noise(flames->random), noise(flames->random)};
 }
@@ -60,10 +61,9 @@ std::uint32_t thinning_of(const particle_group& group) {
 
 // Lays out a square for each particle, facing the camera.
 void build_quads(const particle_group& group, rgba tint) {
-    Matrix4 model_view;
-    glGetFloatv(GL_MODELVIEW_MATRIX, model_view.data());
-    const vec3 right{model_view.at(0, 0), model_view.at(0, 1), model_view.at(0, 2)};
-    const vec3 up{model_view.at(1, 0), model_view.at(1, 1), model_view.at(1, 2)};
+    const Matrix3 facing = camera_facing_rotation();
+    const vec3 right = facing.column(0);
+    const vec3 up = facing.column(1);
     const std::uint32_t thinning = thinning_of(group);
     flames->corners.clear();
     for (const particle& each : group.particles()) {
@@ -101,12 +101,8 @@ void draw_flame(const particle_group& group, const flame_settings& settings, con
     glDisable(GL_LIGHTING);
     glDisable(GL_CULL_FACE);
     glDisable(GL_ALPHA_TEST);
-    glEnable(GL_BLEND);
-    if (flame_value(settings, flame_slider::blend) == blend_glow) {
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    } else {
-        glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_COLOR);
-    }
+    const bool glows = flame_value(settings, flame_slider::blend) == blend_glow;
+    set_blending(glows ? blending::additive : blending::absorb);
     flames_draw_group(group);
 }
 
@@ -114,7 +110,7 @@ void draw_flame(const particle_group& group, const flame_settings& settings, con
 template <typename Action>
 void for_each_flame(const player& fighter, Action action) {
     for (int flame = 0; flame < flames_per_player; ++flame) {
-        action(flames->fighters[fighter.slot].groups[flame], fighter.customs.flames[flame]);
+        action(flames->groups[fighter.slot][flame], fighter.customs.flames[flame]);
     }
 }
 
@@ -132,10 +128,12 @@ void flames_load_texture(int player) {
     if (!flames) {
         return;
     }
-    auto& [groups, picture] = flames->fighters[player];
-    std::ranges::for_each(groups, &particle_group::clear);
+    std::ranges::for_each(flames->groups[player], &particle_group::clear);
+    texture& picture = flames->flame_textures[player];
     picture.release();
-    if (!picture.load(picture_folder(player), "flame") && !picture.load("custom/uke", "flame")) {
+    const std::optional<std::string> folder = picture_folder(player);
+    const bool has_own = folder && picture.load(*folder, "flame");
+    if (!has_own && !picture.load("custom/uke", "flame")) {
         print_error("failed to load custom/uke/flame.tga\n");
     }
 }
@@ -145,7 +143,7 @@ void flames_update() {
         return;
     }
     for (const player& fighter : fighters()) {
-        const vec3 noise = next_noise();
+        const vec3 noise = flame_noise();
         for_each_flame(fighter, [&](particle_group& group, const flame_settings& settings) {
             flame_emit(group, settings, fighter, noise);
         });
@@ -159,7 +157,7 @@ void flames_draw() {
     for (const player& fighter : fighters()) {
         for_each_flame(fighter, [&](const particle_group& group, const flame_settings& settings) {
             if (flame_burns(settings) && !group.particles().empty()) {
-                draw_flame(group, settings, flames->fighters[fighter.slot].picture);
+                draw_flame(group, settings, flames->flame_textures[fighter.slot]);
             }
         });
     }

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace zv {
+
 namespace {
 
 // In gravitate each particle pairs with at most this many others, whatever the size of the group.
 constexpr std::size_t max_partners = 4;
 
-constexpr float touching_distance = 1e-4F;
+constexpr float touching_distance = 1e-4f;
 
 // The acceleration towards something that lies at an offset. It never exceeds the offset itself,
 // or particles that pass close by would be flung far away.
@@ -19,7 +19,7 @@ vec3 pull_along(const vec3& offset, const particle_pull& pull) {
     if (distance < touching_distance) {
         return {};
     }
-    return offset * std::min(pull.magnitude / (distance * (distance * distance + pull.epsilon)), 1.0F);
+    return offset * std::min(pull.magnitude / (distance * (distance * distance + pull.epsilon)), 1.0f);
 }
 
 } // namespace
@@ -30,7 +30,7 @@ float particle_group::random_share() {
 
 vec3 particle_group::pick(const sphere_domain& sphere) {
     const float height = 2 * random_share() - 1;
-    const float angle = 2 * std::numbers::pi_v<float> * random_share();
+    const float angle = 2 * pi_f * random_share();
     const float ring = std::sqrt(1 - height * height);
     return sphere.center + vec3{ring * std::cos(angle), ring * std::sin(angle), height} * sphere.radius;
 }

@@ -13,6 +13,7 @@
 #include "scene/looks/trails.h"
 
 namespace zv {
+
 namespace {
 
 constexpr std::string_view default_folder = "custom/zorv";
@@ -24,19 +25,20 @@ bool is_fighter(int player) {
     return is_index(player, world.num_players);
 }
 
-// The torso shows the team's colour, or the body colour in its place.
-bool takes_gradient(int part) {
-    return part != body_head && part != body_breast && part != body_chest && part != body_r_pecs &&
-           part != body_l_pecs;
-}
-
-void load_joint_textures(int player, int joint) {
+void load_joint_textures(int player, int joint, std::string_view folder) {
     const player_customs& looks = players[player].customs;
     if (!looks.default_joint_bump[joint]) {
-        load_joint_bump_texture(player, joint, picture_folder(player));
+        load_joint_bump_texture(player, joint, folder);
     }
     if (!looks.default_joint_texture[joint]) {
-        load_joint_texture(player, joint, picture_folder(player));
+        load_joint_texture(player, joint, folder);
+    }
+}
+
+void load_floor_textures(int player, std::string_view folder) {
+    load_player_dq_texture(player, folder, "dq");
+    if (!players[player].customs.default_ground_texture) {
+        load_player_ground_texture(player, folder, "ground");
     }
 }
 
@@ -46,8 +48,8 @@ void load_badge(int player) {
     if (left != color_none && right != color_none) {
         set_player_split_colors(player, color_get_rgb(left), color_get_rgb(right));
     }
-    const name_string& name = players[player].folder_name;
-    looks.has_icon = custom_folder(name) && load_player_icon(player, name, "custom");
+    looks.has_icon =
+        picture_folder(player) && load_player_icon(player, players[player].folder_name, "custom");
 }
 
 // Puts on what the fighter's record says, and leaves nothing of what the slot wore before.
@@ -60,9 +62,8 @@ void dress(int player) {
     player_textures[player] = {};
     load_player_body_textures(player);
     load_badge(player);
-    load_player_dq_texture(player, picture_folder(player), "dq");
-    if (!looks.default_ground_texture) {
-        load_player_ground_texture(player, picture_folder(player), "ground");
+    if (const std::optional<std::string> folder = picture_folder(player)) {
+        load_floor_textures(player, *folder);
     }
     trails_configure(player);
     flames_load_texture(player);
@@ -70,8 +71,8 @@ void dress(int player) {
 
 } // namespace
 
-std::string picture_folder(int player) {
-    return custom_folder(players[player].folder_name).value_or(std::string(default_folder));
+std::optional<std::string> picture_folder(int player) {
+    return custom_folder(players[player].folder_name);
 }
 
 void set_player_body(int player, int part) {
@@ -79,11 +80,15 @@ void set_player_body(int player, int part) {
         return;
     }
     const player_customs& looks = players[player].customs;
-    const std::string folder = picture_folder(player);
-    load_body_bump_texture(player, part, looks.default_body_bump[part] ? default_folder : folder);
+    const std::optional<std::string> folder = picture_folder(player);
+    if (looks.default_body_bump[part]) {
+        load_body_bump_texture(player, part, default_folder);
+    } else if (folder) {
+        load_body_bump_texture(player, part, *folder);
+    }
     if (looks.default_body_texture[part]) {
         load_body_texture(player, part, default_folder);
-    } else if (load_body_texture(player, part, folder)) {
+    } else if (folder && load_body_texture(player, part, *folder)) {
         return;
     }
     if (part == body_head && !load_body_texture(player, part, default_folder)) {
@@ -91,7 +96,7 @@ void set_player_body(int player, int part) {
     }
     const int first = looks.gradient_colors1[part];
     const int second = looks.gradient_colors2[part];
-    if (takes_gradient(part) && (first != color_none || second != color_none)) {
+    if (wears_gradient(part) && (first != color_none || second != color_none)) {
         set_body_gradient(player, part, color_get_rgb(first), color_get_rgb(second));
     }
 }
@@ -103,8 +108,10 @@ void load_player_body_textures(int player) {
     for (int part = 0; part < body_count; ++part) {
         set_player_body(player, part);
     }
-    for (int joint = 0; joint < joint_count; ++joint) {
-        load_joint_textures(player, joint);
+    if (const std::optional<std::string> folder = picture_folder(player)) {
+        for (int joint = 0; joint < joint_count; ++joint) {
+            load_joint_textures(player, joint, *folder);
+        }
     }
 }
 

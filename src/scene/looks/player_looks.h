@@ -1,12 +1,14 @@
+// Dressing the fighters and the interface from the folders under custom/.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zv {
 
-// The folder of a fighter's pictures; the default one when its name is not safe in a path.
-std::string picture_folder(int player);
+// The folder of a fighter's pictures; nothing when its name is not safe in a path.
+std::optional<std::string> picture_folder(int player);
 
 // Loads the texture and the bump map of one body of a fighter.
 void set_player_body(int player, int part);

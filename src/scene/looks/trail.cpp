@@ -6,17 +6,18 @@
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
-constexpr float still_distance = 0.01F;
+constexpr float still_distance = 0.01f;
 constexpr float texture_repeats_per_metre = 2;
 
 // Fainter parts of a ribbon are not drawn; the rest of the scene is cut at the higher value.
-constexpr float faintest_alpha = 0.14F;
-constexpr float scene_alpha_cut = 0.5F;
+constexpr float faintest_alpha = 0.14f;
+constexpr float scene_alpha_cut = 0.5f;
 
 // A textured ribbon stays solid for long and then goes quickly: its gap to this grows by half.
-constexpr float just_over_opaque = 1.00001F;
+constexpr float just_over_opaque = 1.00001f;
 
 } // namespace
 
@@ -76,9 +77,8 @@ void Trail::age(int frames) {
             continue;
         }
         for (effect_vertex& vertex : segment.vertices) {
-            float& alpha = vertex.color.a;
-            alpha =
-                std::max(alpha - (texture_ != nullptr ? (just_over_opaque - alpha) / 2 : linear_fade), 0.0F);
+            const float fade = texture_ != nullptr ? (just_over_opaque - vertex.color.a) / 2 : linear_fade;
+            vertex.color.a = std::max(vertex.color.a - fade, 0.0f);
         }
         std::ranges::copy(segment.vertices, vertices_.begin() + corners * live_count_++);
     }

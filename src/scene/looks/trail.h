@@ -18,8 +18,8 @@ struct trail_colors {
 
 // The edges of a ribbon that has a colour in place of a texture.
 constexpr trail_colors plain_trail_colors(vec3 color) {
-    constexpr float head_alpha = 0.6F;
-    constexpr float tail_alpha = 0.15F;
+    constexpr float head_alpha = 0.6f;
+    constexpr float tail_alpha = 0.15f;
     return {with_alpha(color, head_alpha), with_alpha(color, tail_alpha)};
 }
 

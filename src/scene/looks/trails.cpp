@@ -2,7 +2,7 @@
 
 #include "base/checks.h"
 #include "base/colors.h"
-#include "game/physics/geoms.h"
+#include "game/physics/bodies.h"
 #include "game/state/world_state.h"
 #include "render/textures/texture.h"
 #include "scene/looks/player_looks.h"
@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace zv {
+
 namespace {
 
 // The picture of a limb's ribbon, and the bodies at its two edges.
@@ -27,8 +28,6 @@ constexpr std::array<limb_body_pair, limb_count> limb_body_pairs{{
 }};
 
 constexpr rgba white{1, 1, 1, 1};
-constexpr float head_alpha = 0.6F;
-constexpr float tail_alpha = 0.15F;
 
 struct limb_trail {
     Trail trail;
@@ -73,16 +72,16 @@ void trails_configure(int player) {
         return;
     }
     const player_customs& looks = players[player].customs;
+    const std::optional<std::string> folder = picture_folder(player);
     for (int limb = 0; limb < limb_count; ++limb) {
         auto& [trail, picture] = (*trails)[player][limb];
         trail.disable();
         picture.release();
-        if (!looks.default_trail_texture[limb] &&
-            picture.load(picture_folder(player), limb_body_pairs[limb].picture)) {
+        if (folder && !looks.default_trail_texture[limb] &&
+            picture.load(*folder, limb_body_pairs[limb].picture)) {
             trail.enable({white, white}, &picture);
         } else if (looks.trail_colors[limb] != color_none) {
-            const vec3 color = color_get_rgb(looks.trail_colors[limb]);
-            trail.enable({with_alpha(color, head_alpha), with_alpha(color, tail_alpha)}, nullptr);
+            trail.enable(plain_trail_colors(color_get_rgb(looks.trail_colors[limb])), nullptr);
         }
     }
 }
@@ -90,9 +89,8 @@ void trails_configure(int player) {
 void trails_update() {
     for_each_trail([](Trail& trail, const player& fighter, const limb_body_pair& limb) {
         if (trail.enabled()) {
-            // The geoms, unlike the bodies, also follow a match that is played back from snapshots.
-            trail.addPoint(to_vec3(geom_world_pos(fighter.body_geoms[limb.head])),
-                           to_vec3(geom_world_pos(fighter.body_geoms[limb.tail])));
+            trail.addPoint(to_vec3(body_position(fighter.bodies[limb.head])),
+                           to_vec3(body_position(fighter.bodies[limb.tail])));
             trail.age(1);
         }
     });

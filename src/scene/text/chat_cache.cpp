@@ -53,7 +53,12 @@ struct chat_options {
     bool operator==(const chat_options&) const = default;
 } cached_options;
 
-int cached_right_edge = 0;
+// The part of the window that the cached text lies in, in GL's pixels from the lower left corner.
+struct inked_area {
+    int bottom = 0;
+    int width = 0;
+    int height = 0;
+} cached_area;
 
 gl_texture make_blank_texture(int side) {
     return make_texture({side, side, rgba_components}, texture_filter::nearest);
@@ -113,15 +118,6 @@ void update_framebuffer() {
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, 0);
 }
 
-// A cache is mostly clear, and blending all of it would cost more than the glyphs that it saves.
-void keep_to_chat_area() {
-    const ChatScrollView& rows = chat_current_view();
-    const int top = rows.rowY(0);
-    const int bottom = rows.rowY(rows.visibleRows() - 1) + glyph_inset + font_line_height(font_small);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, window_height() - bottom, cached_right_edge, std::max(bottom - top, 0));
-}
-
 // Markup counts as text here, which errs on the safe side.
 int chat_right_edge() {
     const chat_channel& channel = chat_current_channel();
@@ -133,9 +129,19 @@ int chat_right_edge() {
     return chat_margin + glyph_inset + static_cast<int>(widest);
 }
 
+inked_area chat_area() {
+    const ChatScrollView& rows = chat_current_view();
+    const int top = rows.rowY(0);
+    const int bottom = rows.rowY(rows.visibleRows() - 1) + glyph_inset + font_line_height(font_small);
+    return {
+        .bottom = window_height() - bottom, .width = chat_right_edge(), .height = std::max(bottom - top, 0)};
+}
+
 void draw_cache(const gl_texture& picture, const screen_square& square, row_order rows) {
     const overlay_scope overlay({1, 1, 1, 1});
-    keep_to_chat_area();
+    // A cache is mostly clear, and blending all of it would cost more than the glyphs that it saves.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, cached_area.bottom, cached_area.width, cached_area.height);
     const auto side = static_cast<float>(square.side);
     const auto top = static_cast<float>(window_height() - square.bottom - square.side);
     draw_textured_rect(picture.name(), {static_cast<float>(square.left), top, side, side}, rows);
@@ -220,7 +226,7 @@ void chat_cache_update() {
     } else {
         update_framebuffer();
     }
-    cached_right_edge = chat_right_edge();
+    cached_area = chat_area();
     chat_changed = false;
 }
 

@@ -7,11 +7,11 @@
 namespace zv {
 
 // Font numbers, as scripts and markup give them. Any other number stands for the small font.
-constexpr int font_big = 0;
-constexpr int font_small = 1;
-constexpr int font_medium = 2;
-constexpr int font_misc = 3;
-constexpr int font_count = 4;
+inline constexpr int font_big = 0;
+inline constexpr int font_small = 1;
+inline constexpr int font_medium = 2;
+inline constexpr int font_misc = 3;
+inline constexpr int font_count = 4;
 
 // Opens every font; reports the first that fails.
 bool init_font_ttf();
@@ -37,7 +37,7 @@ struct glyph {
 };
 
 // How far right of and below the pen a glyph's picture starts, which leaves filtering a clear border.
-constexpr int glyph_inset = 1;
+inline constexpr int glyph_inset = 1;
 
 // A code that the cache has no cell for gives the question mark.
 const glyph& glyph_get(int font, int code);

@@ -8,10 +8,9 @@
 namespace zv {
 
 // The markup of chat lines and other UTF-16 text that users write.
-constexpr markup_rules wide_markup{.colors = true, .skips_byte_order_marks = true};
+inline constexpr markup_rules wide_markup{.colors = true, .skips_byte_order_marks = true};
 
-// Hands each glyph and the x of its picture to `put`, changing the draw colour and the font as the markup
-// says.
+// Hands each glyph and the x of its picture to `put`; the markup changes the draw colour and the font.
 template <class Char, class Put>
 void write_glyphs(int font, float x, std::basic_string_view<Char> text, const markup_rules& rules, Put put) {
     while (!text.empty()) {

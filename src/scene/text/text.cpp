@@ -36,8 +36,7 @@ void glyph_quad(const glyph& shown, float x, float y) {
         return;
     }
     const auto corner = [&](int across, int down) {
-        glTexCoord2f(static_cast<float>(across) / static_cast<float>(shown.texture_width),
-                     static_cast<float>(down) / static_cast<float>(shown.texture_height));
+        glTexCoord2f(fraction(across, shown.texture_width), fraction(down, shown.texture_height));
         glVertex2f(x + static_cast<float>(across), y + static_cast<float>(down));
     };
     const int right = shown.surface->w + 2 * glyph_inset;
@@ -160,6 +159,13 @@ void text_draw_monospaced(int font, float y, std::string_view text) {
 
 void text_draw_aligned(int font, text_side side, float distance, float y, std::string_view text) {
     text_draw(font, side == text_side::left ? distance : right_aligned_x(font, distance, text), y, text);
+}
+
+void text_draw_bold(float x, float y, std::string_view text, text_weight weight) {
+    text_draw(font_small, x, y, text);
+    if (weight == text_weight::bold) {
+        text_draw(font_small, x + 1, y, text);
+    }
 }
 
 void text_draw_wide(int font, float x, float y, std::u16string_view text) {

@@ -34,6 +34,10 @@ void text_draw_monospaced(int font, float y, std::string_view text);
 enum class text_side { left, right };
 void text_draw_aligned(int font, text_side side, float distance, float y, std::string_view text);
 
+// In the small font, which is made bold by drawing it twice.
+enum class text_weight { regular, bold };
+void text_draw_bold(float x, float y, std::string_view text, text_weight weight);
+
 // Whether glyphs are blended with what lies behind them or replace it, as a cached picture needs.
 enum class text_blend { off, on };
 

@@ -4,6 +4,7 @@
 #include "game/state/world_state.h"
 
 namespace zv {
+
 namespace {
 
 struct bruise {
@@ -21,9 +22,8 @@ void bruise_part(int player_index, int part) {
 }
 
 void update_bruises() {
-    constexpr float kept_by_bodies = 0.99F;
-    constexpr float kept_by_joints = 0.95F;
-    const bool fading = !world.game_paused && !is_previewing();
+    constexpr float kept_by_bodies = 0.99f;
+    constexpr float kept_by_joints = 0.95f;
     for (const player& fighter : fighters()) {
         for (int part = 0; part < part_count; ++part) {
             bruise& shown = bruises[fighter.slot][part];
@@ -31,7 +31,7 @@ void update_bruises() {
                 shown = {};
             } else if (!shown.marked) {
                 bruise_part(fighter.slot, part);
-            } else if (fading) {
+            } else if (frames_run()) {
                 shown.amount *= is_joint_part(part) ? kept_by_joints : kept_by_bodies;
             }
         }
@@ -39,7 +39,7 @@ void update_bruises() {
 }
 
 float bruise_amount(int player_index, int part) {
-    constexpr float faintest = 0.001F;
+    constexpr float faintest = 0.001f;
     const float amount = bruises[player_index][part].amount;
     return amount > faintest ? amount : 0;
 }

@@ -20,11 +20,11 @@
 #include "scene/world/readouts.h"
 
 namespace zv {
+
 namespace {
 
 bool flames_burn() {
-    const bool match_waits = world.game_paused || is_previewing();
-    return option_on(opt::particles) && (!match_waits || world.flame_preview || world.match_frame == 0);
+    return option_on(opt::particles) && (frames_run() || world.flame_preview || world.match_frame == 0);
 }
 
 // The shader path draws these itself, between its own passes.

@@ -10,6 +10,7 @@
 #include "scene/world/bruises.h"
 
 namespace zv {
+
 namespace {
 
 physics_pose pose_of_geom(dGeomID geom) {
@@ -72,12 +73,21 @@ vec3 broken_joint_color(const player& fighter, int joint) {
                : color_get_rgb(color_fracture);
 }
 
+// A texture already has white for its colour, so only a glare can make it stand out.
+vec3 lit_up(vec3 color, bool textured) {
+    constexpr vec3 white{1, 1, 1};
+    constexpr float white_share = 0.7f;
+    constexpr vec3 glare{2, 2, 2};
+    constexpr float glare_share = 0.9f;
+    return textured ? lerp(color, glare, glare_share) : lerp(color, white, white_share);
+}
+
 // One of the colours in which a joint shows its state.
 vec3 state_color(const player& fighter, int joint, int color_id) {
     const bool textured = is_loaded(joint_textures(fighter, joint).color);
     vec3 color = color_get_rgb(textured ? color_white : color_id);
     if (game.selected_player == fighter.slot && game.selected_joint == joint) {
-        color = textured ? lerp(color, vec3{2, 2, 2}, 0.9F) : lerp(color, vec3{1, 1, 1}, 0.7F);
+        color = lit_up(color, textured);
     }
     return bruised(color, fighter, joint_part(joint));
 }
@@ -95,7 +105,7 @@ void draw_joint_state(const player& fighter, int joint, float alpha) {
 
     if (state == motor_state::forward || state == motor_state::back) {
         const vec3 axis =
-            template_of(fighter).joints[joint].axis * (state == motor_state::back ? -1.0F : 1.0F);
+            template_of(fighter).joints[joint].axis * (state == motor_state::back ? -1.0f : 1.0f);
         set_color_vec(force, alpha);
         draw_prim_hemisphere_d(pose, radius, axis, hemisphere_cap::closed, textures);
         set_color_vec(relax, alpha);

@@ -16,11 +16,6 @@ void draw_geom(dGeomID geom, draw_kind kind, const surface_textures& textures = 
 // Whether the options let this fighter be seen.
 bool is_shown(const player& fighter);
 
-// The four bodies that wear the team's colour.
-constexpr bool is_torso(int body) {
-    return body == body_breast || body == body_chest || body == body_r_pecs || body == body_l_pecs;
-}
-
 // The colour of a body part without its bruise.
 vec3 body_color(const player& fighter, int body);
 // The same, reddened by its bruise whatever the fighter's bruise colour is.

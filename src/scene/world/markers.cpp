@@ -19,10 +19,9 @@
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
-// What lies on the floor is lifted this much, so that the floor does not cut through it.
-constexpr float floor_clearance = 0.01F;
 constexpr double small_ball = 0.05;
 constexpr double ball = 0.1;
 constexpr double large_ball = 0.2;
@@ -32,7 +31,7 @@ void draw_ball(dvec3 position, double radius) {
 }
 
 void draw_line(dvec3 from, dvec3 to, float width) {
-    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LINE_BIT);
+    const attribute_scope state(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_LINE_BIT);
     glDisable(GL_LIGHTING);
     glDisable(GL_TEXTURE_2D);
     glLineWidth(width);
@@ -41,16 +40,17 @@ void draw_line(dvec3 from, dvec3 to, float width) {
     glVertex3dv(from.data());
     glVertex3dv(to.data());
     glEnd();
-    glPopAttrib();
 }
 
 void draw_impact_ring(const player& fighter, float size, float alpha) {
+    constexpr ring_radii unit_ring{0.3f, 0.4f};
     const ground_impact& impact = ground_impacts[fighter.slot];
     const texture& picture = player_textures[fighter.slot].dq;
     const int own_color = color_or(impact.color_id, color_or(fighter.customs.impact_color, fighter.color));
     set_color_id_alpha(picture.isLoaded() ? color_white : own_color, alpha);
     draw_flat_ring(to_vec3({impact.position.x, impact.position.y, floor_clearance}),
-                   {0.3F * size, 0.4F * size}, blending::normal, picture.isLoaded() ? &picture : nullptr);
+                   {unit_ring.inner * size, unit_ring.outer * size}, blending::normal,
+                   picture.isLoaded() ? &picture : nullptr);
 }
 
 bool is_being_counted_out(const player& fighter) {
@@ -59,19 +59,20 @@ bool is_being_counted_out(const player& fighter) {
 }
 
 void draw_count_ring(const player& fighter) {
-    const float counted = static_cast<float>(fighter.dq_frames) / static_cast<float>(current_rules.dqtimeout);
-    draw_impact_ring(fighter, 1, player_textures[fighter.slot].dq.isLoaded() ? 1 : std::min(counted, 1.0F));
+    const float counted = fraction(fighter.dq_frames, current_rules.dqtimeout);
+    draw_impact_ring(fighter, 1, player_textures[fighter.slot].dq.isLoaded() ? 1 : std::min(counted, 1.0f));
 }
 
 void draw_grip_marker(const player& fighter, dvec3 anchor) {
-    constexpr vec3 pale_green{0.5F, 1, 0.5F};
+    constexpr vec3 pale_green{0.5f, 1, 0.5f};
+    constexpr float marker_alpha = 0.5f;
     const int own_color = fighter.customs.grip_color;
-    set_color_vec(own_color == color_none ? pale_green : color_get_rgb(own_color), 0.5F);
+    set_color_vec(own_color == color_none ? pale_green : color_get_rgb(own_color), marker_alpha);
     draw_ball(anchor, ball);
 }
 
 void draw_joint_anchor(const EnvJoint& joint) {
-    constexpr rgba pale_cyan{0.4F, 1, 1, 0.8F};
+    constexpr rgba pale_cyan{0.4f, 1, 1, 0.8f};
     constexpr double axis_length = 0.3;
     constexpr float axis_width = 10;
     set_color_rgba(pale_cyan);
@@ -82,12 +83,13 @@ void draw_joint_anchor(const EnvJoint& joint) {
 } // namespace
 
 void draw_dojo() {
-    constexpr vec3 centre{1, -0.1F, floor_clearance};
-    constexpr float ring_width = 0.1F;
+    constexpr vec3 centre{1, -0.1f, floor_clearance};
+    constexpr float ring_width = 0.1f;
+    constexpr float metres_per_centimetre = 0.01f;
     if (current_rules.dojosize == 0) {
         return;
     }
-    const float size = static_cast<float>(current_rules.dojosize) * 0.01F;
+    const float size = static_cast<float>(current_rules.dojosize) * metres_per_centimetre;
     set_color_id(hud_text_colors().text);
     if (current_rules.dojotype == dojo_square) {
         draw_square_outline(centre, 1, size);
@@ -101,7 +103,7 @@ std::optional<float> impact_ring_alpha(const ground_impact& impact) {
     if (impact.life <= 0 || waiting) {
         return std::nullopt;
     }
-    const float left = static_cast<float>(impact.life) / ground_impact_idle_life;
+    const float left = fraction(impact.life, ground_impact_idle_life);
     return left * left * left;
 }
 

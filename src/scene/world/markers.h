@@ -7,6 +7,9 @@
 
 namespace zv {
 
+// What lies on the floor is lifted this much, so that the floor does not cut through it.
+inline constexpr float floor_clearance = 0.01f;
+
 // The edge of the fighting area.
 void draw_dojo();
 // The rings where a fighter touched the ground; a spreading ring ages by one step with each call.

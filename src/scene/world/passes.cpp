@@ -11,6 +11,7 @@
 #include "scene/world/fighters.h"
 
 namespace zv {
+
 namespace {
 
 bool is_live_network_game() {
@@ -61,13 +62,12 @@ void draw_env_ghosts(float alpha) {
 }
 
 float ghost_alpha() {
-    constexpr float steady_alpha = 0.3F;
-    constexpr float fading_alpha = 0.5F;
+    constexpr float steady_alpha = 0.3f;
+    constexpr float fading_alpha = 0.5f;
     if ((ghost_mode_table[world.ghost_mode_row].flags & ghost_flag_fade) == 0) {
         return steady_alpha;
     }
-    return fading_alpha *
-           (1 - static_cast<float>(world.ghost_frame) / static_cast<float>(world.ghost_length));
+    return fading_alpha * (1 - fraction(world.ghost_frame, world.ghost_length));
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void draw_shadows() {
 
 // What may be translucent comes last, so that the rest shows through it.
 void draw_players() {
-    constexpr float empty_seat_alpha = 0.15F;
+    constexpr float empty_seat_alpha = 0.15f;
     for (const player& fighter : fighters()) {
         if (is_shown(fighter) && is_seated(fighter)) {
             draw_fighter(fighter, 1);

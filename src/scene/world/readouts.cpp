@@ -5,6 +5,7 @@
 #include "scene/world/fighters.h"
 
 namespace zv {
+
 namespace {
 
 void raise(body_reading& record, const body_reading& candidate) {
@@ -19,7 +20,10 @@ void measure_bodies() {
     frame_height = {};
     frame_speed_sq = {};
     for (const player& fighter : fighters()) {
-        for (int body = 0; body < body_count && is_shown(fighter); ++body) {
+        if (!is_shown(fighter)) {
+            continue;
+        }
+        for (int body = 0; body < body_count; ++body) {
             raise(frame_height, {body_position(fighter.bodies[body]).z, fighter.slot, body});
             raise(frame_speed_sq, {vec_length_sq(body_linear_vel(fighter.bodies[body])), fighter.slot, body});
         }

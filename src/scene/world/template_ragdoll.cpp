@@ -6,6 +6,7 @@
 #include "scene/world/fighters.h"
 
 namespace zv {
+
 namespace {
 
 void draw_template_ragdoll(const fighter_template& fighter) {

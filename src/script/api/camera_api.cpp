@@ -15,8 +15,6 @@
 namespace zv {
 namespace {
 
-constexpr float full_turn = 360;
-
 void get_camera_info(script_call& call) {
     call.giveTable()
         .set("pos", to_dvec3(camera_get_eye()))
@@ -49,7 +47,7 @@ void set_camera_range(script_call& call) {
 
 void set_camera_angle(script_call& call) {
     const float angle = call.real(1);
-    camera_state.yaw = angle < 0 ? full_turn : angle > full_turn ? 0 : angle;
+    camera_state.yaw = angle < 0 ? full_turn_degrees : angle > full_turn_degrees ? 0 : angle;
 }
 
 template <bool allowed>
@@ -58,12 +56,10 @@ void allow_camera_movement(script_call&) {
 }
 
 void reset_camera(script_call& call) {
-    constexpr float opening_yaw = 45;
-    constexpr float opening_height = 1;
     const auto share = static_cast<float>(std::clamp(call.numberOrZero(1), 0.0, 1.0));
     camera_use_default_mode();
-    camera_set_view(std::lerp(camera_state.yaw, opening_yaw, share),
-                    std::lerp(camera_state.height_offset, opening_height, share),
+    camera_set_view(std::lerp(camera_state.yaw, default_camera_yaw, share),
+                    std::lerp(camera_state.height_offset, default_camera_height, share),
                     std::lerp(camera_state.distance, default_camera_distance, share));
 }
 

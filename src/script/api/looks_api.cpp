@@ -17,13 +17,7 @@
 namespace zv {
 namespace {
 
-constexpr std::array torso_bodies{body_breast, body_chest, body_r_pecs, body_l_pecs};
 constexpr const char* no_such_trail = "trails part out of range";
-
-// Gradients colour the limbs, and leave the head and the torso alone.
-bool wears_gradient(int body) {
-    return body != body_head && std::ranges::count(torso_bodies, body) == 0;
-}
 
 player_customs& customs_argument(const script_call& call) {
     return players[call.playerIndex(1)].customs;

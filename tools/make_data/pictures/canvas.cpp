@@ -3,6 +3,7 @@
 #include "common.h"
 
 namespace zv::make_data {
+
 namespace {
 
 color laid_over(color below, color above) {
@@ -53,8 +54,8 @@ color canvas::pixel(int x, int y) const {
 }
 
 color canvas::sample(point place) const {
-    const int x = static_cast<int>(std::floor(place.x - 0.5F));
-    const int y = static_cast<int>(std::floor(place.y - 0.5F));
+    const int x = static_cast<int>(std::floor(place.x - 0.5f));
+    const int y = static_cast<int>(std::floor(place.y - 0.5f));
     const point within = place - pixel_centre(x, y);
     return mix(mix(pixel(x, y), pixel(x + 1, y), within.x),
                mix(pixel(x, y + 1), pixel(x + 1, y + 1), within.x), within.y);
@@ -72,7 +73,7 @@ std::string canvas::to_tga() const {
         for (int x = 0; x < side_; ++x) {
             const auto [r, g, b, a] = pixel(x, y);
             for (const float component : {b, g, r, a}) {
-                put_number(bytes, std::lround(std::clamp(component, 0.0F, 1.0F) * 255), 1);
+                put_number(bytes, std::lround(std::clamp(component, 0.0f, 1.0f) * 255), 1);
             }
         }
     }

@@ -14,13 +14,13 @@ struct color {
     float a = 1;
 };
 
-constexpr color white{1, 1, 1};
-constexpr color paper{1, 0.97F, 0.91F};
-constexpr color ink{0.07F, 0.06F, 0.08F};
-constexpr color crimson{0.72F, 0.07F, 0.1F};
-constexpr color wine{0.45F, 0.03F, 0.08F};
-constexpr color gold{1, 0.76F, 0.25F};
-constexpr color ember{0.93F, 0.42F, 0.08F};
+inline constexpr color white{1, 1, 1};
+inline constexpr color paper{1, 0.97f, 0.91f};
+inline constexpr color ink{0.07f, 0.06f, 0.08f};
+inline constexpr color crimson{0.72f, 0.07f, 0.1f};
+inline constexpr color wine{0.45f, 0.03f, 0.08f};
+inline constexpr color gold{1, 0.76f, 0.25f};
+inline constexpr color ember{0.93f, 0.42f, 0.08f};
 
 constexpr color with_alpha(color base, float alpha) {
     return {base.r, base.g, base.b, alpha};
@@ -44,8 +44,8 @@ public:
     figure sheet() const { return figure(side_); }
 
     // Paints the figure over the picture; its edge fades over `softness` pixels.
-    void fill(const figure& outline, const paint& colors, float softness = 1.4F);
-    void fill(const figure& outline, color flat, float softness = 1.4F);
+    void fill(const figure& outline, const paint& colors, float softness = 1.4f);
+    void fill(const figure& outline, color flat, float softness = 1.4f);
 
     // The colour between pixels.
     color sample(point place) const;

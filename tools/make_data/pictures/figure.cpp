@@ -3,6 +3,7 @@
 #include "common.h"
 
 namespace zv::make_data {
+
 namespace {
 
 // Distances are worked out this far around a shape, which is enough for its outline and its shadow.
@@ -20,8 +21,8 @@ float lattice_value(int x, int y) {
 float share_along(point from, point to, point p) {
     const point line = to - from;
     const point offset = p - from;
-    return std::clamp((offset.x * line.x + offset.y * line.y) / (line.x * line.x + line.y * line.y), 0.0F,
-                      1.0F);
+    return std::clamp((offset.x * line.x + offset.y * line.y) / (line.x * line.x + line.y * line.y), 0.0f,
+                      1.0f);
 }
 
 float polygon_distance(const std::vector<point>& corners, point p) {
@@ -106,7 +107,7 @@ figure& figure::add_arc(point from, point bend, point to, float radius) {
     const auto place = [&](float t) {
         return from * ((1 - t) * (1 - t)) + bend * (2 * t * (1 - t)) + to * (t * t);
     };
-    const auto width = [&](float t) { return radius * (0.2F + 0.8F * std::sin(pi * t)); };
+    const auto width = [&](float t) { return radius * (0.2f + 0.8f * std::sin(pi * t)); };
     for (int i = 0; i < pieces; ++i) {
         const float start = static_cast<float>(i) / pieces;
         const float end = static_cast<float>(i + 1) / pieces;

@@ -29,7 +29,7 @@ inline float length(point a) {
 }
 
 inline point pixel_centre(int x, int y) {
-    return {static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F};
+    return {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
 }
 
 // A value that depends on the place.

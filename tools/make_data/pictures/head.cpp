@@ -4,6 +4,7 @@
 #include "pictures/pictures.h"
 
 namespace zv::make_data {
+
 namespace {
 
 constexpr int side = 256;
@@ -20,8 +21,8 @@ canvas head_with_band() {
         return view.sheet().add(stroke(at(-radius, height), half_width, at(radius, height), half_width));
     };
     view.fill(stripe(-62, 17), ink);
-    view.fill(stripe(-73, 1.5F), gold);
-    view.fill(stripe(-51, 1.5F), gold);
+    view.fill(stripe(-73, 1.5f), gold);
+    view.fill(stripe(-51, 1.5f), gold);
     return view;
 }
 
@@ -33,13 +34,13 @@ void paint_eye(canvas& view, float half) {
     view.fill(eye.grown(5), ink);
     view.fill(eye, white);
     view.fill(view.sheet().add(disc(on_half(43, 5), 11)), ink);
-    view.fill(view.sheet().add(disc(on_half(43, 6) + point{4, 0}, 2.5F)), white);
+    view.fill(view.sheet().add(disc(on_half(43, 6) + point{4, 0}, 2.5f)), white);
     view.fill(
         view.sheet().add(polygon({on_half(9, 5), on_half(14, -14), on_half(76, -37), on_half(91, -21)})),
         ink);
     view.fill(view.sheet()
                   .add_arc(on_half(50, 36), on_half(72, 33), on_half(93, 19), 4)
-                  .add_arc(on_half(60, 49), on_half(77, 47), on_half(93, 36), 3.2F),
+                  .add_arc(on_half(60, 49), on_half(77, 47), on_half(93, 36), 3.2f),
               crimson);
 }
 
@@ -51,10 +52,10 @@ canvas front_view() {
     paint_eye(view, -1);
     paint_eye(view, 1);
     view.fill(view.sheet()
-                  .add_arc(at(-10, 36), at(0, 44), at(10, 36), 2.6F)
-                  .add_arc(at(-32, 66), at(6, 75), at(37, 56), 4.6F)
-                  .add_arc(at(32, 49), at(39, 53), at(42, 62), 2.4F)
-                  .add_arc(at(-10, 84), at(2, 87), at(14, 82), 2.2F),
+                  .add_arc(at(-10, 36), at(0, 44), at(10, 36), 2.6f)
+                  .add_arc(at(-32, 66), at(6, 75), at(37, 56), 4.6f)
+                  .add_arc(at(32, 49), at(39, 53), at(42, 62), 2.4f)
+                  .add_arc(at(-10, 84), at(2, 87), at(14, 82), 2.2f),
               ink);
     return view;
 }
@@ -67,7 +68,7 @@ canvas back_view() {
               ink);
     const figure knot = view.sheet().add(disc(at(0, -60), 19));
     view.fill(knot, gold);
-    view.fill(knot.grown(-2.5F), ink);
+    view.fill(knot.grown(-2.5f), ink);
     return view;
 }
 
@@ -78,7 +79,7 @@ canvas paint_head() {
     const canvas back = back_view();
     // The middle column of the texture faces forwards and its top row is the crown.
     return canvas(side, [&](point p) {
-        const float longitude = (p.x / side - 0.5F) * 2 * pi;
+        const float longitude = (p.x / side - 0.5f) * 2 * pi;
         const float from_crown = p.y / side * pi;
         const point seen =
             at(radius * std::sin(longitude) * std::sin(from_crown), -radius * std::cos(from_crown));

@@ -4,6 +4,7 @@
 #include "common.h"
 
 namespace zv::make_data {
+
 namespace {
 
 // An arrowhead that points down.
@@ -18,7 +19,7 @@ canvas paint_indicator() {
 // The game multiplies the screen by this, so white leaves it alone.
 canvas paint_portrait_shadow() {
     canvas picture(64, white);
-    picture.fill(picture.sheet().add(disc({32, 32}, 22)), with_alpha(ink, 0.5F), 16);
+    picture.fill(picture.sheet().add(disc({32, 32}, 22)), with_alpha(ink, 0.5f), 16);
     return picture;
 }
 
@@ -27,10 +28,10 @@ canvas paint_flame() {
     const field billows = grain(11, 11);
     const field wisps = grain(4, 6);
     return canvas(64, [&](point p) {
-        const float narrowing = 1 + 0.35F * ease(44, 0, p.y);
+        const float narrowing = 1 + 0.35f * ease(44, 0, p.y);
         const float glow = ease(32, 13, length(point{(p.x - 32) * narrowing, p.y - 32}));
         const float value =
-            std::min(glow * (1.1F + (1 - glow) * (0.7F * billows(p) + 0.3F * wisps(p))), 1.0F);
+            std::min(glow * (1.1f + (1 - glow) * (0.7f * billows(p) + 0.3f * wisps(p))), 1.0f);
         return color{value, value, value, std::sqrt(value)};
     });
 }

@@ -3,9 +3,10 @@
 #include <cmath>
 
 namespace zv::make_data {
+
 namespace {
 
-constexpr float sample_time = 1.0F / sample_rate;
+constexpr float sample_time = 1.0f / sample_rate;
 
 std::size_t sample_count(float seconds) {
     return static_cast<std::size_t>(seconds * sample_rate);
@@ -41,12 +42,12 @@ curve steady(float value) {
 }
 
 curve glide(float from, float to, float seconds) {
-    return [=](float time) { return from * std::pow(to / from, std::min(time / seconds, 1.0F)); };
+    return [=](float time) { return from * std::pow(to / from, std::min(time / seconds, 1.0f)); };
 }
 
 curve struck(float decay) {
-    constexpr float attack = 0.0004F;
-    return [=](float time) { return std::min(time / attack, 1.0F) * std::exp(-time / decay); };
+    constexpr float attack = 0.0004f;
+    return [=](float time) { return std::min(time / attack, 1.0f) * std::exp(-time / decay); };
 }
 
 curve swell(float peak, float end) {
@@ -106,13 +107,13 @@ sound sound::saturated(float drive) const {
 }
 
 sound sound::in_hall(float wetness) const {
-    constexpr float decay = 0.07F;
+    constexpr float decay = 0.07f;
     constexpr int reflections = 120;
     const sound muffled = filtered(filter::low_pass, steady(3200));
     sound result = *this;
     dice chance(1);
     for (int i = 0; i < reflections; ++i) {
-        const float delay = chance.between(0.012F, 5 * decay);
+        const float delay = chance.between(0.012f, 5 * decay);
         result.add(muffled, wetness * chance.between(-1, 1) * std::exp(-delay / decay), delay);
     }
     return result;
@@ -125,8 +126,8 @@ sound sound::normalized(float peak) const {
 
 // The tail goes because a channel that plays silence is still busy, and the game then skips sounds.
 std::string sound::to_wav() const {
-    constexpr float inaudible = 0.003F;
-    constexpr float fade_out = 0.008F;
+    constexpr float inaudible = 0.003f;
+    constexpr float fade_out = 0.008f;
     std::size_t count = samples_.size();
     while (count > 0 && std::abs(samples_[count - 1]) < inaudible) {
         --count;
@@ -146,7 +147,7 @@ sound noise(float seconds, dice& chance) {
 sound tone(float seconds, const curve& frequency) {
     float phase = 0;
     return {seconds, [&](float time) {
-                phase = std::fmod(phase + frequency(time) * sample_time, 1.0F);
+                phase = std::fmod(phase + frequency(time) * sample_time, 1.0f);
                 return std::sin(2 * pi * phase);
             }};
 }

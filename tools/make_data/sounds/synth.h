@@ -9,7 +9,7 @@
 namespace zv::make_data {
 
 // The rate at which the game mixes.
-constexpr int sample_rate = 22050;
+inline constexpr int sample_rate = 22050;
 
 // A value over time.
 using curve = std::function<float(float)>;
@@ -35,7 +35,7 @@ public:
     sound& add(const sound& other, float gain = 1, float at = 0);
 
     sound shaped(const curve& envelope) const;
-    sound filtered(filter kind, const curve& frequency, float resonance = 0.7F) const;
+    sound filtered(filter kind, const curve& frequency, float resonance = 0.7f) const;
     // Rounds the peaks off, which gives a deep sound overtones that small speakers can play.
     sound saturated(float drive) const;
     // Adds the reverberation of a wooden hall.
