@@ -3,7 +3,7 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/paths.h"
-#include "base/strings.h"
+#include "base/text/strings.h"
 #include "game/customs/custom_lines.h"
 #include "game/customs/keyword_file.h"
 
