@@ -9,6 +9,7 @@ namespace zv::test {
 
 namespace {
 
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
 
@@ -87,6 +88,14 @@ TEST(ShaderPath, SetupSwitchesItOnAndOffDuringAMatch) {
     EXPECT_EQ(differing_pixels(fixed, game.screenshot()), 0);
     toggle_in_setup(game, setup_row::shaders);
     EXPECT_EQ(differing_pixels(shaded, game.screenshot()), 0);
+}
+
+TEST(ShaderPath, ARadeonRunsItWithoutDepthOfField) {
+    running_game game;
+    game.start_free_play(small_window("1"), {"force_gl_renderer=Some RADEON"});
+    EXPECT_THAT(file_bytes("data/stats.dat"), AllOf(HasSubstr(",Some RADEON,"), EndsWith(",SUCCESS\n")));
+    game.command("depthoffield 1");
+    EXPECT_THAT(game.messages(), HasSubstr("Failed to enable depth of field"));
 }
 
 TEST(ShaderPath, ACardWithoutFramebuffersPlaysOnTheFixedPath) {

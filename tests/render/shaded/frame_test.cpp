@@ -172,9 +172,11 @@ TEST_F(ShadedFrame, TheFloorMirrorsWhatStandsOnItButNotWhatIsSunkInIt) {
     draw([] {
         add_ball({0, 0, 0.6f}, 0.3f, red);
         add_ball({1.5f, 0, -0.6f}, 0.3f, red);
+        add_blood_particle({-1.5f, 0, 0.6f}, {}, 0.2f);
     });
     const auto redness_at = [&](vec3 point) { return seen_at(point).r - seen_at(point).g; };
     EXPECT_GT(redness_at({0, 0, -0.6f}), 15);
+    EXPECT_GT(redness_at({-1.5f, 0, -0.6f}), 15) << "the drop";
     EXPECT_EQ(redness_at({1.5f, 0, -0.6f}), 0);
     EXPECT_EQ(redness_at({1.5f, 0, 0.6f}), 0);
 }
