@@ -90,6 +90,15 @@ TEST(ShaderPath, SetupSwitchesItOnAndOffDuringAMatch) {
     EXPECT_EQ(differing_pixels(shaded, game.screenshot()), 0);
 }
 
+TEST(ShaderPath, TheAnaglyphCommandSaysThatItDrawsNothing) {
+    running_game game;
+    game.start_free_play(small_window("1"));
+    game.command("anaglyphic 1");
+    game.wait_frames(3);
+    EXPECT_THAT(game.messages(),
+                AllOf(HasSubstr("Anaglyphic rendering toggled on\n"), HasSubstr("no stereo view is drawn")));
+}
+
 TEST(ShaderPath, ARadeonRunsItWithoutDepthOfField) {
     running_game game;
     game.start_free_play(small_window("1"), {"force_gl_renderer=Some RADEON"});

@@ -32,6 +32,8 @@ struct option_switch {
 struct screen_effect {
     option_switch state;
     const char* failure;
+    // What the player has to know once it is on, if anything.
+    const char* caveat = nullptr;
     bool awaits_reset = false;
 };
 
@@ -42,6 +44,7 @@ screen_effect depth_of_field{
 screen_effect anaglyph{
     {opt::anaglyphic, "Anaglyphic rendering toggled on", "Anaglyphic rendering toggled off"},
     "Failed to enable anaglyphic rendering",
+    "The picture stays as it is: no stereo view is drawn",
 };
 
 fixed_string<128> loaded_look;
@@ -154,10 +157,13 @@ void report_awaited_effects() {
         if (!std::exchange(effect->awaits_reset, false)) {
             continue;
         }
-        if (option_on(effect->state.option)) {
-            show(effect->state);
-        } else {
+        if (!option_on(effect->state.option)) {
             show_system_message(effect->failure);
+            continue;
+        }
+        show(effect->state);
+        if (effect->caveat != nullptr) {
+            show_system_message(effect->caveat);
         }
     }
 }

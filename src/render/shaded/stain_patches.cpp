@@ -19,8 +19,9 @@ constexpr float patch_side = 1.0f / patches_per_side;
 constexpr auto init_floor_patches() {
     std::array<texture_point, last_slot + 1> corners;
     for (int slot = 0; slot <= last_slot; ++slot) {
-        corners[slot] = {static_cast<float>(slot % patches_per_side) * patch_side,
-                         static_cast<float>(slot / patches_per_side) * patch_side};
+        const int row = slot / patches_per_side;
+        const int column = slot % patches_per_side;
+        corners[slot] = {static_cast<float>(column) * patch_side, static_cast<float>(row) * patch_side};
     }
     return corners;
 }

@@ -3,9 +3,9 @@
 
 #include "render/shaded/meshes/vertices.h"
 
-#include <compare>
 #include <map>
 #include <span>
+#include <tuple>
 #include <vector>
 
 namespace zv {
@@ -47,7 +47,9 @@ private:
         int row;
         int column;
 
-        friend auto operator<=>(const cell_key&, const cell_key&) = default;
+        friend bool operator<(const cell_key& a, const cell_key& b) {
+            return std::tie(a.color, a.row, a.column) < std::tie(b.color, b.row, b.column);
+        }
     };
 
     int slot_of(const cell_key& cell);

@@ -9,6 +9,7 @@
 #include "render/fixed/transforms.h"
 #include "render/shaded/renderer.h"
 #include "render/textures/texture.h"
+#include "render/tint.h"
 #include "render/world_look.h"
 #include "scene/looks/effect_vertex.h"
 #include "scene/looks/flame_emitter.h"
@@ -44,10 +45,6 @@ std::unique_ptr<flame_system> flames;
 vec3 flame_noise() {
     std::uniform_real_distribution<float> noise(-1, 1);
     return {noise(flames->random), noise(flames->random), noise(flames->random)};
-}
-
-rgba tinted(rgba color, rgba tint) {
-    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
 }
 
 // One in so many particles is drawn: a power of two, so that the choice seldom changes.

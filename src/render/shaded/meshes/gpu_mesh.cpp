@@ -29,7 +29,7 @@ bool fill_buffer(GLenum target, gl_buffer& buffer, std::span<const std::byte> by
 
 // GL takes an offset into the bound buffer in the guise of a pointer.
 const void* buffer_offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
 template <typename Vertex>

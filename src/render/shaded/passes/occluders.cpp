@@ -15,9 +15,11 @@ constexpr float own_occluder_reach = 0.2f;
 
 // The lowest come first: those that are near, and on the side of the light.
 float occluder_rank(vec3 offset, float radius) {
-    const float towards_light =
-        dot(offset.normalized(), world_shader_settings.ambient_light_dir) * 0.1f + 0.6f;
-    return radius * radius * vec_length_sq(offset) / (towards_light * towards_light);
+    constexpr float weight_at_the_side = 0.6f;
+    constexpr float gain_towards_light = 0.1f;
+    const float towards_light = dot(offset.normalized(), world_shader_settings.ambient_light_dir);
+    const float weight = towards_light * gain_towards_light + weight_at_the_side;
+    return radius * radius * vec_length_sq(offset) / (weight * weight);
 }
 
 } // namespace
