@@ -8,6 +8,7 @@
 #include <guichan/focushandler.hpp>
 
 namespace zv {
+
 namespace {
 
 SDL_Event motion_to(const SDL_MouseButtonEvent& click) {

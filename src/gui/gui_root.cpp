@@ -14,8 +14,10 @@
 #include "gui/windows/online/multiplayer.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace zv {
+
 namespace {
 
 // What goes on as a display is toggled shut.
@@ -80,6 +82,14 @@ struct GuiRoot::Displays {
         return row != table.end() ? &*row : nullptr;
     }
 
+    void toggle(const display_row& row) {
+        if (row.display->isVisible()) {
+            close(row);
+        } else {
+            open(row);
+        }
+    }
+
     void open(const display_row& row) {
         for (Display* replaced : row.replaces) {
             replaced->hide();
@@ -131,7 +141,7 @@ void GuiRoot::toggleDisplay(display_id id) {
         desktop_->setTabbingEnabled(false);
         displays_->hud.show();
     } else if (const display_row* row = displays_->find(id)) {
-        row->display->isVisible() ? displays_->close(*row) : displays_->open(*row);
+        displays_->toggle(*row);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <guichan/opengl/openglgraphics.hpp>
 
 namespace zv {
+
 namespace {
 
 constexpr float full_component = 255;
@@ -32,13 +33,6 @@ void use_color(const gcn::Color& color) {
 }
 
 } // namespace
-
-std::string_view cut_utf8(std::string_view text, std::size_t bytes) {
-    while (bytes > 0 && bytes < text.size() && is_utf8_continuation(text[bytes])) {
-        --bytes;
-    }
-    return text.substr(0, bytes);
-}
 
 TrueTypeFont::TrueTypeFont(int slot, gcn::Color color) : slot_(slot), color_(color) {}
 

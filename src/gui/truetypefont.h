@@ -8,9 +8,6 @@
 
 namespace zv {
 
-// At most the first `bytes` of a UTF-8 text, without splitting a character.
-std::string_view cut_utf8(std::string_view text, std::size_t bytes);
-
 // Lets the toolkit draw with one of the game's fonts, text markup included.
 class TrueTypeFont : public gcn::Font {
 public:

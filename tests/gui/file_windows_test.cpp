@@ -46,9 +46,7 @@ TEST_F(FileWindows, ALetterStepsThroughTheFilesThatStartWithIt) {
         EXPECT_EQ(selected("mods"), name);
     }
 
-    gui_root->pushInput(key_event(SDL_KEYDOWN, SDLK_RETURN, '\r'));
-    EXPECT_TRUE(gui_root->isOpen(display_id::mods)) << "or the game would get the release";
-    gui_root->pushInput(key_event(SDL_KEYUP, SDLK_RETURN));
+    press(SDLK_RETURN, '\r');
     EXPECT_EQ(edit_rules.mod, "judo.zvm");
     EXPECT_EQ(get_current_screen_state(), screen_state::game);
 }

@@ -89,6 +89,7 @@ TEST_F(RoomBrowser, CreatingARoomJoinsItAndClosesBothWindows) {
     click("cancel");
     click("Create");
     type(u"dojo");
+    click(point{middle_of("Room").x, 20}); // on the browser's title, which must not bury the dialog
     click("create");
     EXPECT_THAT(room_asked_for(), HasSubstr("dojo"));
     EXPECT_FALSE(gui_root->isOpen(display_id::create_room));

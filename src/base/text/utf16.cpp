@@ -101,6 +101,13 @@ std::string as_valid_utf8(std::string_view text) {
     return result;
 }
 
+std::string_view cut_utf8(std::string_view text, std::size_t bytes) {
+    while (bytes > 0 && bytes < text.size() && is_utf8_continuation(text[bytes])) {
+        --bytes;
+    }
+    return text.substr(0, bytes);
+}
+
 std::u16string_view trim_utf16(std::u16string_view text) {
     text = text.substr(0, text.find_last_not_of(u" \t\r\n") + 1);
     return text.substr(std::min(text.find_first_not_of(u" \t"), text.size()));

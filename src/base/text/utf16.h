@@ -41,6 +41,9 @@ constexpr bool is_utf8_continuation(char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+// At most the first `bytes` of a UTF-8 text, without splitting a character.
+std::string_view cut_utf8(std::string_view text, std::size_t bytes);
+
 // The text without leading blanks and tabs, and without trailing blanks, tabs and line ends.
 std::u16string_view trim_utf16(std::u16string_view text);
 

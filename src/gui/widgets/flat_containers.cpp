@@ -7,6 +7,7 @@
 #include <guichan/widgets/label.hpp>
 
 namespace zv {
+
 namespace {
 
 constexpr int window_padding = 10;
@@ -42,6 +43,12 @@ void FlatWindow::drawFrame(gcn::Graphics* graphics) {
         const int alpha = darkest_shadow * ring * ring / (shadow_width * shadow_width);
         graphics->setColor(with_alpha(gui_color::black, alpha));
         graphics->drawRectangle({ring, ring, getWidth() + 2 * reach, getHeight() + 2 * reach});
+    }
+}
+
+void FlatWindow::mousePressed(gcn::MouseEvent& event) {
+    if (isMovable()) {
+        gcn::Window::mousePressed(event);
     }
 }
 

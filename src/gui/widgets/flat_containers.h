@@ -16,6 +16,8 @@ public:
     void draw(gcn::Graphics* graphics) override;
     // The frame is a soft shadow.
     void drawFrame(gcn::Graphics* graphics) override;
+    // A window that cannot be moved stays behind the dialogs that open over it.
+    void mousePressed(gcn::MouseEvent& event) override;
 };
 
 // A tab that is underlined while it is the selected one.

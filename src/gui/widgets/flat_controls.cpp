@@ -11,6 +11,7 @@
 #include <array>
 
 namespace zv {
+
 namespace {
 
 constexpr int hover_alpha = 36;

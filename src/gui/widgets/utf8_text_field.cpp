@@ -10,6 +10,7 @@
 #include <string_view>
 
 namespace gcn {
+
 namespace {
 
 constexpr int ctrl_a = 1;

@@ -5,10 +5,11 @@
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
 constexpr float wobble_reach = 4;     // pixels
-constexpr float wobble_speed = 0.05F; // radians per millisecond
+constexpr float wobble_speed = 0.05f; // radians per millisecond
 
 } // namespace
 

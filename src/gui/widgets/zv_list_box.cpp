@@ -7,9 +7,9 @@
 #include <guichan/keyevent.hpp>
 
 #include <algorithm>
-#include <utility>
 
 namespace zv {
+
 namespace {
 
 constexpr int double_click_ms = 400;
@@ -58,15 +58,10 @@ void ZVListBox::drawSelection(gcn::Graphics* graphics, int row, int y) {
 }
 
 void ZVListBox::keyPressed(gcn::KeyEvent& event) {
-    enterDown_ = event.getKey().getValue() == gcn::Key::ENTER;
-    if (!enterDown_) {
-        gcn::ListBox::keyPressed(event);
-    }
-}
-
-void ZVListBox::keyReleased(gcn::KeyEvent& event) {
-    if (event.getKey().getValue() == gcn::Key::ENTER && std::exchange(enterDown_, false) && enterHandler_) {
+    if (event.getKey().getValue() == gcn::Key::ENTER && enterHandler_) {
         enterHandler_();
+    } else {
+        gcn::ListBox::keyPressed(event);
     }
 }
 

@@ -32,13 +32,11 @@ public:
     bool hasSelection();
     std::string_view selectedText();
 
-    // The handler runs when Enter is let go: run on the press, it would close a window and leave the
-    // release to the game, which opens the chat with it.
+    // What Enter does, in place of the action that a click sends.
     void setEnterHandler(std::function<void()> handler) { enterHandler_ = std::move(handler); }
 
     void draw(gcn::Graphics* graphics) override;
     void keyPressed(gcn::KeyEvent& event) override;
-    void keyReleased(gcn::KeyEvent& event) override;
 
 protected:
     virtual void drawRow(gcn::Graphics* graphics, int row, int y);
@@ -52,7 +50,6 @@ private:
     RowModel& model_;
     TrueTypeFont& font_;
     std::function<void()> enterHandler_;
-    bool enterDown_ = false;
 };
 
 // A list box that tells a double click from two single ones.

@@ -5,6 +5,7 @@
 #include <guichan/graphics.hpp>
 
 namespace zv {
+
 namespace {
 
 const gcn::Color slightly_darker(16, 16, 16);

@@ -3,6 +3,7 @@
 #include "app/console/console.h"
 #include "app/console/history.h"
 #include "base/format.h"
+#include "base/text/utf16.h"
 #include "gui/theme.h"
 #include "scene/text/fonts.h"
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
 constexpr int bar_x = 5;

@@ -1,10 +1,12 @@
 #include "gui/windows/display.h"
 
+#include "base/text/utf16.h"
 #include "gui/theme.h"
 
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
 constexpr int button_gap = 10;
@@ -15,6 +17,11 @@ constexpr int glyph_overhang = 2;
 const gcn::Color button_on_red(0, 0, 0, 50);
 
 } // namespace
+
+std::string command_argument(std::string_view text) {
+    constexpr std::size_t longest = 255;
+    return std::string(cut_utf8(text, longest));
+}
 
 Display::Display(Desktop& desktop, display_style style, const std::string& title)
     : desktop_(desktop), style_(style) {

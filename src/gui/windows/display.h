@@ -30,10 +30,7 @@ struct button_spec {
 inline constexpr int field_height = 24;
 
 // A typed text, cut to the length that commands take.
-inline std::string command_argument(std::string_view text) {
-    constexpr std::size_t longest = 255;
-    return std::string(cut_utf8(text, longest));
-}
+std::string command_argument(std::string_view text);
 
 // What all windows, menus and bars have in common: a frame that is on the desktop while the display is
 // open, the widgets inside it, and what their actions do. Showing and hiding are safe in any order.

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
 constexpr int list_y = 4;

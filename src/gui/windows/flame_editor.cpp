@@ -16,6 +16,7 @@
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
 // In the order of flame_group.

@@ -7,6 +7,7 @@
 #include "game/state/world_state.h"
 
 namespace zv {
+
 namespace {
 
 constexpr int row_height = 20;

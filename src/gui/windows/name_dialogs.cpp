@@ -5,6 +5,7 @@
 #include "app/screens/screen_state.h"
 
 namespace zv {
+
 namespace {
 
 constexpr int dialog_y = 200;

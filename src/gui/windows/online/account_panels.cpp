@@ -18,6 +18,7 @@
 #include <chrono>
 
 namespace zv {
+
 namespace {
 
 constexpr std::chrono::seconds login_connect_limit{5};

@@ -13,9 +13,8 @@
 #include <guichan/key.hpp>
 #include <guichan/keyevent.hpp>
 
-#include <algorithm>
-
 namespace zv {
+
 namespace {
 
 constexpr int list_width = 220;
@@ -24,18 +23,14 @@ constexpr int list_y = 140;
 constexpr int list_margin = 8;
 constexpr int name_margin = 10;
 
-constexpr float unselected_alpha = 0.7F;
-constexpr float spectator_dimming = 0.8F;
-
-int queue_length() {
-    return std::clamp(game.num_bouts, 0, max_bouts);
-}
+constexpr float unselected_alpha = 0.7f;
+constexpr float spectator_dimming = 0.8f;
 
 int queue_color(int row) {
     if (bout_list[row].id == game.own_client_id) {
         return color_green;
     }
-    if (row > 1) {
+    if (row >= max_fighters) {
         return hud_text_colors().text;
     }
     return row == 0 ? color_dark_red : color_dark_blue;
@@ -44,21 +39,21 @@ int queue_color(int row) {
 } // namespace
 
 int BoutListModel::getNumberOfElements() {
-    return queue_length() + std::clamp(game.num_spectators, 0, max_spectators);
+    return game.num_bouts + game.num_spectators;
 }
 
 std::string_view BoutListModel::row(int index) {
     if (index < 0 || index >= getNumberOfElements()) {
         return "---";
     }
-    return index < queue_length() ? bout_list[index].name.view()
-                                  : spectator_names.front()[index - queue_length()].view();
+    return index < game.num_bouts ? bout_list[index].name.view()
+                                  : spectator_names.front()[index - game.num_bouts].view();
 }
 
 void BoutClickListBox::drawRow(gcn::Graphics* graphics, int row, int y) {
     const float alpha = row == getSelected() ? 1 : unselected_alpha;
     std::string_view text = model().row(row);
-    if (row < queue_length()) {
+    if (row < game.num_bouts) {
         font().setColorId(queue_color(row), alpha);
         // The font markup keeps the glyph '~' and a name that starts with a digit from reading as markup.
         text = tmp_sprintf("%c~%i%.*s", bout_list[row].glyph, font_small, ZV_VIEW_ARGS(text));

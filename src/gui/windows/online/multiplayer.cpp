@@ -3,6 +3,7 @@
 #include "app/console/online_commands.h"
 #include "app/screens/screen_state.h"
 #include "base/format.h"
+#include "base/text/utf16.h"
 #include "net/rooms/browser.h"
 #include "net/rooms/server_list.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 
 namespace zv {
+
 namespace {
 
 constexpr int window_y = 10;

@@ -11,6 +11,7 @@
 #include <utility>
 
 namespace zv {
+
 namespace {
 
 constexpr int popup_width = 150;
