@@ -11,6 +11,7 @@
 #include <utility>
 
 namespace zv {
+
 namespace {
 
 template <typename Value>

@@ -1,7 +1,6 @@
 #pragma once
 
-// The events that scripts can hook. Firing one does nothing while there is no engine or no hook.
-// Where a firer returns true, the script has used the event up and the game leaves it alone.
+// The events that scripts can hook.
 
 #include <array>
 #include <string_view>
@@ -27,27 +26,5 @@ inline constexpr std::array hook_names{
     ZV_HOOKS(ZV_HOOK_NAME)
 #undef ZV_HOOK_NAME
 };
-
-void fire_new_game();
-void fire_new_mp_game();
-void fire_enter_frame();
-void fire_end_game(int result_code);
-void fire_leave_game();
-void fire_enter_freeze();
-void fire_exit_freeze();
-bool fire_key(int key, bool down);
-bool fire_mouse_button(int button, bool down, int x, int y);
-bool fire_mouse_move(int x, int y);
-void fire_player_select(int player);
-void fire_joint_select(int player, int joint);
-void fire_body_select(int player, int body);
-void fire_draw2d();
-void fire_draw3d();
-void fire_play();
-bool fire_camera();
-bool fire_console(std::u16string_view text, int type);
-
-// Hands a server's announcement to the scripts' announce_callback.
-void announce_to_scripts(int kind, std::string_view text);
 
 } // namespace zv

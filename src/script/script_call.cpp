@@ -8,9 +8,11 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace zv {
+
 namespace {
 
 // Any number that a script gives fits an int. The physics has a narrower limit of its own.
@@ -68,9 +70,7 @@ mat34 script_call::rotation(int n) const {
     mat34 elements{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
     if (lua_istable(state_, n)) {
         for (std::size_t i = 0; i < elements.size(); ++i) {
-            lua_getfield(state_, n, tmp_sprintf("r%zu", i));
-            elements[i] = numberOrZero(-1);
-            lua_pop(state_, 1);
+            elements[i] = checked(script_table_get_number(state_, n, tmp_sprintf("r%zu", i)));
         }
     }
     return elements;

@@ -4,6 +4,7 @@
 #include "base/vector.h"
 #include "script/script_table.h"
 
+#include <array>
 #include <string_view>
 
 namespace zv {

@@ -11,6 +11,7 @@
 #include <lua.hpp>
 
 namespace zv {
+
 namespace {
 
 constexpr std::string_view startup_script = "startup.lua";
@@ -62,10 +63,21 @@ void register_api(lua_State* state) {
 }
 
 std::string pop_error(lua_State* state) {
-    const char* text = lua_tostring(state, -1);
-    std::string message = text != nullptr ? text : "(the error is not a text)";
+    const bool is_text = lua_type(state, -1) == LUA_TSTRING;
+    std::string message = is_text ? lua_tostring(state, -1) : "(the error is not a text)";
     lua_pop(state, 1);
     return message;
+}
+
+// Runs `work` and gives the Lua error that ended it, if any. Even pushing a text can raise one, from a
+// finalizer, and an error that nothing catches ends the program.
+template <typename Work>
+std::optional<std::string> run_protected(lua_State* state, Work work) {
+    const lua_CFunction run = [](lua_State* inner) {
+        (*static_cast<Work*>(lua_touserdata(inner, 1)))();
+        return 0;
+    };
+    return lua_cpcall(state, run, &work) == 0 ? std::nullopt : std::optional(pop_error(state));
 }
 
 void report(const std::optional<std::string>& error) {
@@ -90,6 +102,35 @@ ScriptEngine::~ScriptEngine() {
     stop_reason_ = "the game is closing";
 }
 
+// Calls the function that `push_function` puts on the stack.
+template <typename PushFunction>
+ScriptEngine::call_outcome ScriptEngine::script_pcall(const PushFunction& push_function,
+                                                      script_arguments arguments) {
+    lua_State* state = state_.get();
+    if (depth_ == 0) {
+        deadline_ = ticks_ms() + patience_ms_;
+        lua_sethook(state, watchTime, LUA_MASKCOUNT, instructions_between_checks);
+    } else if (depth_ == deepest_nesting) {
+        stop_reason_ = "scripts and hooks call each other without end";
+        return {.error = stop_reason_};
+    }
+
+    call_outcome outcome;
+    ++depth_;
+    outcome.error = run_protected(state, [&] {
+        push_function(state);
+        for (const auto& argument : arguments) {
+            std::visit([state](auto value) { script_push(state, value); }, argument);
+        }
+        lua_call(state, static_cast<int>(arguments.size()), 1);
+        outcome.answer = saturate_to_int(lua_tonumber(state, -1)) != 0;
+    });
+    if (--depth_ == 0) {
+        stop_reason_ = nullptr;
+    }
+    return outcome;
+}
+
 void ScriptEngine::init() {
     lua_State* state = state_.get();
     lua_setallocf(state, lua_getallocf(state, nullptr), this);
@@ -107,19 +148,20 @@ bool ScriptEngine::loadScript(std::string_view line) {
         clearHooks();
         loadScript(startup_script);
     }
-    last_load_failed_ = false;
-    script_table(state_.get(), LUA_GLOBALSINDEX).set("ARG1", argument);
-    last_load_failed_ = !run_file(name);
-    return !last_load_failed_;
-}
 
-bool ScriptEngine::run_file(const std::string& name) {
-    const bool loaded = luaL_loadfile(state_.get(), ("data/script/" + name).c_str()) == 0;
-    const std::optional<std::string> error = loaded ? script_pcall({}).error : pop_error(state_.get());
+    last_error_ = false;
+    const auto push_file = [&](lua_State* state) {
+        script_table(state, LUA_GLOBALSINDEX).set("ARG1", argument);
+        if (luaL_loadfile(state, ("data/script/" + name).c_str()) != 0) {
+            lua_error(state);
+        }
+    };
+    const std::optional<std::string> error = script_pcall(push_file, {}).error;
     if (error) {
         print_error("Lua script error in file %s: %s\n", name.c_str(), error->c_str());
     }
-    return !error;
+    last_error_ = error.has_value();
+    return !last_error_;
 }
 
 void ScriptEngine::setHook(hook event, lua_State* caller, int index) {
@@ -144,18 +186,20 @@ bool ScriptEngine::fire(hook event, script_arguments arguments) {
     if (reference == LUA_NOREF || stop_reason_ != nullptr) {
         return false;
     }
-    lua_rawgeti(state_.get(), LUA_REGISTRYINDEX, reference);
-    const call_outcome outcome = script_pcall(arguments);
+    const auto push_hook = [reference](lua_State* state) {
+        lua_rawgeti(state, LUA_REGISTRYINDEX, reference);
+    };
+    const call_outcome outcome = script_pcall(push_hook, arguments);
     report(outcome.error);
     return outcome.answer;
 }
 
 void ScriptEngine::callRemoveHooks(std::string_view name) {
-    report(call_global("remove_hooks", {name}).error);
+    report(callGlobal("remove_hooks", {name}).error);
 }
 
 void ScriptEngine::announce(int kind, std::string_view text) {
-    if (const auto error = call_global("announce_callback", {kind, text}).error) {
+    if (const auto error = callGlobal("announce_callback", {kind, text}).error) {
         print_error("error running function `announce_callback': %s\n", error->c_str());
     }
 }
@@ -166,50 +210,19 @@ void ScriptEngine::raiseIfStopped(lua_State* caller) const {
     }
 }
 
-void ScriptEngine::watch_time(lua_State* caller, lua_Debug*) {
+void ScriptEngine::watchTime(lua_State* caller, lua_Debug*) {
     ScriptEngine& engine = engine_of(caller);
     if (engine.stop_reason_ == nullptr && ticks_ms() > engine.deadline_) {
         engine.stop_reason_ = "the script has run for too long";
     }
     // A script that is being stopped fails at every instruction, so that its own pcall cannot save it.
     const int interval = engine.stop_reason_ != nullptr ? 1 : instructions_between_checks;
-    lua_sethook(caller, watch_time, LUA_MASKCOUNT, interval);
+    lua_sethook(caller, watchTime, LUA_MASKCOUNT, interval);
     engine.raiseIfStopped(caller);
 }
 
-// Calls and pops the function on top of the stack.
-ScriptEngine::call_outcome ScriptEngine::script_pcall(script_arguments arguments) {
-    lua_State* state = state_.get();
-    if (depth_ == 0) {
-        deadline_ = ticks_ms() + patience_ms_;
-        lua_sethook(state, watch_time, LUA_MASKCOUNT, instructions_between_checks);
-    } else if (depth_ == deepest_nesting) {
-        stop_reason_ = "scripts and hooks call each other without end";
-        lua_pop(state, 1);
-        return {.error = stop_reason_};
-    }
-    for (const auto& argument : arguments) {
-        std::visit([state](auto value) { script_push(state, value); }, argument);
-    }
-
-    ++depth_;
-    const int status = lua_pcall(state, static_cast<int>(arguments.size()), 1, 0);
-    if (--depth_ == 0) {
-        stop_reason_ = nullptr;
-    }
-    if (status != 0) {
-        return {.error = pop_error(state)};
-    }
-    const bool answer = saturate_to_int(lua_tonumber(state, -1)) != 0;
-    lua_pop(state, 1);
-    return {.answer = answer};
-}
-
-ScriptEngine::call_outcome ScriptEngine::call_global(const char* name, script_arguments arguments) {
-    // Raw, because nothing here could catch an error from a metamethod of the globals.
-    lua_pushstring(state_.get(), name);
-    lua_rawget(state_.get(), LUA_GLOBALSINDEX);
-    return script_pcall(arguments);
+ScriptEngine::call_outcome ScriptEngine::callGlobal(const char* name, script_arguments arguments) {
+    return script_pcall([name](lua_State* state) { lua_getglobal(state, name); }, arguments);
 }
 
 } // namespace zv

@@ -34,7 +34,7 @@ public:
     bool loadScript(std::string_view line);
 
     // Whether the last loadScript failed.
-    bool lastLoadFailed() const { return last_load_failed_; }
+    bool lastLoadFailed() const { return last_error_; }
 
     // Makes the value at this stack index the event's hook; anything but a function removes the hook.
     void setHook(hook event, lua_State* caller, int index);
@@ -42,6 +42,27 @@ public:
 
     // Calls the event's hook, if it has one; true when that returns a number other than 0.
     bool fire(hook event, script_arguments arguments);
+
+    // The game's events, for the hooks of `script_engine`; without an engine they do nothing. True means
+    // that a script has used the event up, and that the game leaves it alone.
+    static void fireNewGame();
+    static void fireNewMpGame();
+    static void fireEnterFrame();
+    static void fireEndGame(int result_code);
+    static void fireLeaveGame();
+    static void fireEnterFreeze();
+    static void fireExitFreeze();
+    static bool fireKey(int key, bool down);
+    static bool fireMouseButton(int button, bool down, int x, int y);
+    static bool fireMouseMove(int x, int y);
+    static void firePlayerSelect(int player);
+    static void fireJointSelect(int player, int joint);
+    static void fireBodySelect(int player, int body);
+    static void fireDraw2d();
+    static void fireDraw3d();
+    static void firePlay();
+    static bool fireCamera();
+    static bool fireConsole(std::u16string_view text, int type);
 
     // Call the scripts' own remove_hooks and announce_callback.
     void callRemoveHooks(std::string_view name);
@@ -60,15 +81,15 @@ private:
         bool answer = false;
     };
 
-    static void watch_time(lua_State* caller, lua_Debug* event);
+    static void watchTime(lua_State* caller, lua_Debug* event);
 
     void init();
-    bool run_file(const std::string& name);
-    call_outcome script_pcall(script_arguments arguments);
-    call_outcome call_global(const char* name, script_arguments arguments);
+    call_outcome callGlobal(const char* name, script_arguments arguments);
+    template <typename PushFunction>
+    call_outcome script_pcall(const PushFunction& push_function, script_arguments arguments);
 
     std::array<int, hook_names.size()> hook_refs_;
-    bool last_load_failed_ = false;
+    bool last_error_ = false;
     int patience_ms_;
     int depth_ = 0; // calls into Lua that have not returned yet
     std::int64_t deadline_ = 0;

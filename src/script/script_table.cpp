@@ -28,6 +28,13 @@ void script_push(lua_State* state, dvec3 value) {
     script_table(state).set("x", value.x).set("y", value.y).set("z", value.z);
 }
 
+double script_table_get_number(lua_State* state, int index, const char* key) {
+    lua_getfield(state, index, key);
+    const double value = lua_tonumber(state, -1);
+    lua_pop(state, 1);
+    return value;
+}
+
 script_table::script_table(lua_State* state) : state_(state) {
     lua_newtable(state);
     index_ = lua_gettop(state);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Handing values to Lua.
+// Handing values to Lua, and taking them from its tables.
 
 #include "base/vector.h"
 
@@ -18,6 +18,9 @@ void script_push(lua_State* state, double value);
 void script_push(lua_State* state, const char* value);
 void script_push(lua_State* state, std::string_view value);
 void script_push(lua_State* state, dvec3 value);
+
+// The field of the table at a stack index; 0 when it is no number.
+double script_table_get_number(lua_State* state, int index, const char* key);
 
 // A table on the Lua stack that is being filled.
 class script_table {

@@ -41,8 +41,8 @@ TEST_F(Scripts, EachStartsFromTheHooksOfTheStartUpScript) {
     put_file("data/script/startup.lua", "set_event_hook('play', function() echo('start-up') end)");
     put_file("data/script/a.lua", "echo(ARG1)");
     EXPECT_TRUE(script_engine->loadScript("a.lua word more"));
-    fire_draw2d();
-    fire_play();
+    ScriptEngine::fireDraw2d();
+    ScriptEngine::firePlay();
     EXPECT_THAT(take_messages(), ElementsAre("word", "start-up"));
 }
 
@@ -66,8 +66,8 @@ TEST_F(Scripts, OnlyANumberOtherThanZeroUsesAnEventUp) {
     };
     for (const auto& [body, used] : cases) {
         lua("set_event_hook('key_up', function(key) " + body + " end)");
-        EXPECT_EQ(fire_key('a', false), used) << body;
-        EXPECT_FALSE(fire_key('a', true));
+        EXPECT_EQ(ScriptEngine::fireKey('a', false), used) << body;
+        EXPECT_FALSE(ScriptEngine::fireKey('a', true));
     }
 }
 
@@ -80,14 +80,14 @@ TEST_F(Scripts, AHookMayRemoveItselfAndBeSetFromACoroutine) {
                end)
            end)()
            set_event_hook("no_such_event", error))");
-    fire_console(u"é", 4);
-    fire_console(u"again", 4);
+    ScriptEngine::fireConsole(u"é", 4);
+    ScriptEngine::fireConsole(u"again", 4);
     EXPECT_THAT(take_messages(), ElementsAre("é4"));
 }
 
 TEST_F(Scripts, HooksThatFireEachOtherWithoutEndAreStopped) {
-    on_script.new_game = fire_new_game;
-    on_script.game_left = fire_leave_game;
+    on_script.new_game = ScriptEngine::fireNewGame;
+    on_script.game_left = ScriptEngine::fireLeaveGame;
     put_file("data/script/echoes.lua", R"(
         local function again() pcall(start_new_game) pcall(start_new_game) end
         set_event_hook("new_game", again)
@@ -110,8 +110,19 @@ TEST_F(Scripts, AnEndlessLoopIsStoppedEvenIfItCatchesErrors) {
     EXPECT_EQ(lua("return get_beginner()"), "1");
 }
 
+TEST_F(Scripts, AFinalizerMayFailWhileTheGameHandsOverArguments) {
+    lua(R"(set_event_hook("console", function() end)
+           collectgarbage()
+           getmetatable(newproxy(true)).__gc = function() error("too late") end)");
+    CaptureStderr();
+    for (int line = 0; line < 5000; ++line) {
+        script_engine->fire(hook::console, {std::to_string(line) + std::string(200, '.'), 0});
+    }
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("too late"));
+}
+
 TEST_F(Scripts, AFrameHookMayStartANewGameInTheMiddleOfATurn) {
-    on_match.frame_entered = fire_enter_frame;
+    on_match.frame_entered = ScriptEngine::fireEnterFrame;
     lua(R"(set_event_hook("enter_frame", function()
                if get_world_state().match_frame == 3 then run_cmd("set matchframes 77") start_new_game() end
            end)
@@ -121,15 +132,21 @@ TEST_F(Scripts, AFrameHookMayStartANewGameInTheMiddleOfATurn) {
 }
 
 TEST_F(Scripts, TheStartUpScriptSharesHooksByName) {
-    put_file("data/script/shipped.lua", file_bytes("data/script/startup.lua") + R"(
+    const std::string start_up = file_bytes("data/script/startup.lua");
+    put_file("data/script/shipped.lua", start_up + R"(
         add_hook("key_up", "a", function() echo("a") return 1 end)
         add_hook("key_up", "b", function() echo("b") end))");
     script_engine->loadScript("shipped.lua");
-    EXPECT_TRUE(fire_key('x', false));
+    EXPECT_TRUE(ScriptEngine::fireKey('x', false));
     script_engine->callRemoveHooks("a");
-    EXPECT_FALSE(fire_key('x', false));
-    announce_to_scripts(1, "news");
+    EXPECT_FALSE(ScriptEngine::fireKey('x', false));
+    script_engine->announce(1, "news");
     EXPECT_THAT(take_messages(), ElementsAre("a", "b", "b", "news"));
+
+    put_file("data/script/startup.lua", start_up);
+    script_engine->loadScript("startup.lua");
+    ScriptEngine::fireKey('x', false);
+    EXPECT_THAT(take_messages(), testing::IsEmpty()) << "or no name could remove them any more";
 }
 
 } // namespace

@@ -3,7 +3,14 @@
 -- The game keeps one hook for each event. add_hook shares it out: any number of functions can follow an
 -- event, each under a name by which it is removed again ("/removehooks name" in the chat bar).
 
+-- When this file is loaded by itself, the game leaves the hooks of its last run in place. Nothing could remove
+-- them later.
+for event in pairs(hook_followers or {}) do
+    set_event_hook(event, nil)
+end
+
 local followers = {} -- by event: a list of {name, action}, which is replaced rather than changed
+hook_followers = followers
 
 local function follow(event, list)
     followers[event] = list

@@ -7,7 +7,7 @@
 #include "scene/text/chat_cache.h"
 #include "scene/text/fonts.h"
 #include "scene/text/text.h"
-#include "script/hooks.h"
+#include "script/script_engine.h"
 
 namespace zv {
 
@@ -29,7 +29,7 @@ void close_tab_and_room(int tab) {
 } // namespace
 
 void wire_log() {
-    on_log.message_offered = fire_console;
+    on_log.message_offered = ScriptEngine::fireConsole;
     on_log.text_width = [](std::u16string_view text) {
         return static_cast<int>(text_width_w(font_small, text));
     };

@@ -16,7 +16,7 @@
 #include "scene/looks/trails.h"
 #include "scene/world/bruises.h"
 #include "scene/world/readouts.h"
-#include "script/hooks.h"
+#include "script/script_engine.h"
 
 namespace zv {
 
@@ -52,7 +52,7 @@ void announce_turn_end() {
     if (is_multiplayer()) {
         clear_turn_alert();
     }
-    fire_enter_freeze();
+    ScriptEngine::fireEnterFreeze();
 }
 
 } // namespace
@@ -61,7 +61,7 @@ void wire_match() {
     on_match = {
         .match_started = present_new_match,
         .match_reset = clear_traces_of_match,
-        .frame_entered = fire_enter_frame,
+        .frame_entered = ScriptEngine::fireEnterFrame,
         .frame_prepared = sound_step,
         .fighters_moved = trails_update,
         .snapshot_shown = replay_sounds,
@@ -70,7 +70,7 @@ void wire_match() {
                            vec3 color) { try_stain_floor(position, velocity, size, color); },
         .turn_ended = announce_turn_end,
         .replay_step_ended = [] { toggle_pause(0); },
-        .match_ended = [](match_result_code code) { fire_end_game(static_cast<int>(code)); },
+        .match_ended = [](match_result_code code) { ScriptEngine::fireEndGame(static_cast<int>(code)); },
         .result_reached = on_match_end,
         .rewind_due = rewind_game,
         .next_replay_due = play_next_replay,

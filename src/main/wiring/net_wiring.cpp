@@ -7,7 +7,7 @@
 #include "net/events.h"
 #include "render/shaded/floor_stains.h"
 #include "scene/hud/banner.h"
-#include "script/hooks.h"
+#include "script/script_engine.h"
 
 namespace zv {
 
@@ -24,7 +24,12 @@ void wire_net() {
         .player_ready = play_selection_sound,
         .command_received = [](std::string_view line) { console_exec(line, console_mode::restricted); },
         .banner_received = [](std::string_view text) { hud_show_banner({text}, server_banner); },
-        .announcement_received = announce_to_scripts,
+        .announcement_received =
+            [](int kind, std::string_view text) {
+                if (script_engine) {
+                    script_engine->announce(kind, text);
+                }
+            },
     };
 }
 

@@ -6,7 +6,7 @@
 #include "app/window/cursors.h"
 #include "scene/events.h"
 #include "scene/hud/screens.h"
-#include "script/hooks.h"
+#include "script/script_engine.h"
 
 namespace zv {
 
@@ -40,9 +40,9 @@ screen_facts describe_current_screen() {
 void wire_scene() {
     on_scene = {
         .current_screen = describe_current_screen,
-        .camera_placing = fire_camera,
-        .world_drawn = fire_draw3d,
-        .hud_drawn = fire_draw2d,
+        .camera_placing = ScriptEngine::fireCamera,
+        .world_drawn = ScriptEngine::fireDraw3d,
+        .hud_drawn = ScriptEngine::fireDraw2d,
         .pause_wanted = [] { toggle_pause(0); },
         .under_mouse = pick_kind,
         .pointer_chosen = set_mouse_cursor,

@@ -5,6 +5,7 @@
 #include "scene/text/fonts.h"
 
 namespace zv {
+
 namespace {
 
 bool accepts(arity arguments, int count) {

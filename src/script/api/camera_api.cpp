@@ -13,6 +13,7 @@
 #include <cmath>
 
 namespace zv {
+
 namespace {
 
 void get_camera_info(script_call& call) {

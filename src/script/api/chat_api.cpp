@@ -9,6 +9,7 @@
 #include "scene/hud/chat_view.h"
 
 namespace zv {
+
 namespace {
 
 int line_argument(const script_call& call) {

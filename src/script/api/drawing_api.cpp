@@ -16,9 +16,8 @@
 
 #include <ode/rotation.h>
 
-#include <algorithm>
-
 namespace zv {
+
 namespace {
 
 // How a shape's turn is given, after its position and measures.
@@ -50,10 +49,9 @@ blending blend_argument(const script_call& call, int n) {
 
 // The inner and outer radius, slices, loops, start and sweep, from argument n on.
 disk_sector sector_argument(const script_call& call, int n) {
-    constexpr int finest_division = 240;
     return {.radii = {call.real(n), call.real(n + 1)},
-            .slices = std::min(call.integer(n + 2), finest_division),
-            .loops = std::min(call.integer(n + 3), finest_division),
+            .slices = call.integer(n + 2),
+            .loops = call.integer(n + 3),
             .start = call.real(n + 4),
             .sweep = call.real(n + 5)};
 }

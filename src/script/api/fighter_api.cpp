@@ -16,6 +16,7 @@
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
 player& fighter_argument(const script_call& call) {
@@ -157,7 +158,6 @@ void set_joint_radius(script_call& call) {
         call.fail("invalid radius");
     }
     call.require(edit_joint_radius(who, joint, radius));
-    current_rules.mod = "custom_creation";
 }
 
 void set_joint_pos(script_call& call) {

@@ -20,6 +20,7 @@
 #include <utility>
 
 namespace zv {
+
 namespace {
 
 void set_event_hook(script_call& call) {

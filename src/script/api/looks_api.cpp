@@ -15,6 +15,7 @@
 #include <algorithm>
 
 namespace zv {
+
 namespace {
 
 constexpr const char* no_such_trail = "trails part out of range";

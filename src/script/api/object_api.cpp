@@ -8,6 +8,7 @@
 #include "game/state/mod_world.h"
 
 namespace zv {
+
 namespace {
 
 // Some functions end their complaint with a line feed and some do not; scripts may compare the text.
@@ -66,11 +67,6 @@ void edit_object(script_call& call) {
     call.require(edit(object, call.vector(2)));
 }
 
-void set_obj_pos(script_call& call) {
-    const int object = object_number(call);
-    call.require(edit_object_pos(object, to_dvec3(to_vec3(call.vector(2)))));
-}
-
 void set_obj_sides(script_call& call) {
     const int object = object_number(call);
     const dvec3 sides = call.vector(2);
@@ -104,7 +100,8 @@ void set_obj_mass(script_call& call) {
 
 constexpr api_function functions[] = {
     {"get_obj_pos", get_obj_pos, needs::world, at_least(1), "Usage: x, y, z = get_obj_pos(object_index)\n"},
-    {"set_obj_pos", set_obj_pos, needs::world, at_least(4), "Usage: set_obj_pos(object_index, x, y, z)\n"},
+    {"set_obj_pos", edit_object<edit_object_pos>, needs::world, at_least(4),
+     "Usage: set_obj_pos(object_index, x, y, z)\n"},
     {"get_obj_sides", get_obj_sides, needs::world, at_least(1),
      "Usage: side1, side2, side3 = get_obj_sides(object_index)\n"},
     {"set_obj_sides", set_obj_sides, needs::world, at_least(4),

@@ -13,6 +13,7 @@
 #include "net/downloads/downloads.h"
 
 namespace zv {
+
 namespace {
 
 void get_world_state(script_call& call) {

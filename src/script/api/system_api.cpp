@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 namespace zv {
+
 namespace {
 
 void set_volume(script_call& call) {
