@@ -170,9 +170,9 @@ TEST_P(Determinism, AnEditedMatchIsItsReplay) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Determinism, testing::Range(0, 10));
 
-using ReplayEnding = test::match_fixture;
+using ExactReplay = test::match_fixture;
 
-TEST_F(ReplayEnding, ABreakInTheLastFrameDecidesTheAutosavedReplayToo) {
+TEST_F(ExactReplay, ABreakInTheLastFrameDecidesTheAutosavedReplayToo) {
     set_option(opt::autosave, 1);
     start_holding({.matchframes = 20});
     play_turn(19);
@@ -186,7 +186,7 @@ TEST_F(ReplayEnding, ABreakInTheLastFrameDecidesTheAutosavedReplayToo) {
     EXPECT_EQ(world.winner(), 0);
 }
 
-TEST_F(ReplayEnding, MovesThatAScriptMakesAsAFrameBeginsAreRecorded) {
+TEST_F(ExactReplay, MovesThatAScriptMakesAsAFrameBeginsAreRecorded) {
     on_match.frame_entered = [] {
         if (!is_replaying() && world.match_frame == 3) {
             joint_set_state(1, joint_abs, motor_state::forward);
@@ -198,6 +198,36 @@ TEST_F(ReplayEnding, MovesThatAScriptMakesAsAFrameBeginsAreRecorded) {
 
     rewind_match();
     tick(20);
+    EXPECT_TRUE(present_state() == live);
+}
+
+TEST_F(ExactReplay, AFractureLeavesNoTraceInAJointThatHasNoStops) {
+    start_in_mod("joint r_shoulder\n range 4 -4", {.flags = rule_flag_fracture});
+    joint_set_state(0, joint_r_shoulder, motor_state::forward);
+    play_turn(1);
+    const frame_state live = present_state();
+    play_turn(25);
+    ASSERT_LT(dJointGetHingeAngle(players[0].hinges[joint_r_shoulder]), -1.3);
+    players[0].joints[joint_r_shoulder].cut_pending = break_kind::fractured;
+    play_turn(2);
+
+    rewind_match();
+    tick(1);
+    EXPECT_TRUE(present_state() == live);
+}
+
+TEST_F(ExactReplay, AReplayWithoutKeyframesCanBeEditedAndSavedAgain) {
+    start_in_mod("env_obj 1\n pos 5 5 1\n rot 10 20 30");
+    ASSERT_TRUE(write_replay_file("empty.rpl", replay_names::players));
+    ASSERT_TRUE(read_replay_file("empty.rpl"));
+    ASSERT_TRUE(edit_match_from_here());
+    play_turn(5);
+    const frame_state live = present_state();
+
+    ASSERT_TRUE(write_replay_file("edited.rpl", replay_names::players));
+    ASSERT_TRUE(read_replay_file("edited.rpl"));
+    rewind_match();
+    tick(5);
     EXPECT_TRUE(present_state() == live);
 }
 

@@ -220,6 +220,18 @@ TEST_F(Recording, HoldsOnlyChangesAndStopsWhenFull) {
     EXPECT_EQ(world.match_frame, 330);
 }
 
+TEST_F(Recording, TakesNoEmoteOverFromTheReplayBefore) {
+    start_holding();
+    set_player_emote(1, "hello", 1);
+    play_turn();
+    rewind_match();
+    tick(1);
+
+    start_holding();
+    play_turn();
+    EXPECT_EQ(keyframes[0].fighters[1].emote, "");
+}
+
 TEST_F(Recording, EditingDropsOnlyWhatLiesAhead) {
     start_holding();
     for (int turn = 0; turn < 4; ++turn) {

@@ -101,6 +101,9 @@ TEST_F(RoomMatch, LeavesDisqualificationToTheServerAndSparesTheGraceFrames) {
     play_turn();
     EXPECT_EQ(world.match_frame, 3);
     EXPECT_TRUE(players[0].disqualified);
+
+    start_match(match_kind::replay, current_rules);
+    EXPECT_EQ(apply_contact_damage(players[0], {1, body_head, 10, 10}), 0);
 }
 
 TEST_F(RoomMatch, EndsAtTheServersFrameAndIsThenShownFromItsSnapshots) {

@@ -56,8 +56,9 @@ void run_dq_timer(player& who) {
     who.dq_last_frame = world.match_frame;
 }
 
+// Only a server gives grace frames, and the replay of its match has to keep them.
 bool deals_damage() {
-    return !world.game_over && !(is_multiplayer() && world.match_frame < current_rules.grace_frames);
+    return !world.game_over && world.match_frame >= current_rules.grace_frames;
 }
 
 } // namespace

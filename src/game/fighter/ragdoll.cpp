@@ -155,6 +155,7 @@ void reset_records(player& who) {
     who.pending_grip = {};
     who.grip = {};
     who.emote.frame = -1;
+    who.emote.changed = false;
     who.ready = false;
     who.turn_sent = false;
     who.received_bits = 0;

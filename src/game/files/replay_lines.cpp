@@ -11,7 +11,7 @@
 #include "game/rules/rule_lines.h"
 #include "game/state/world_state.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace zv {
 namespace {
@@ -75,30 +75,25 @@ void on_camera(replay_stream& /*stream*/, const cmd_args& args) {
     }
 }
 
-std::span<fighter_keyframe> fighters_of(keyframe& key) {
-    return std::span(key.fighters).first(world.num_players);
-}
-
 void on_frame(replay_stream& stream, const cmd_args& args) {
-    keyframe& open = keyframes[stream.keyframe_index];
-    const bool needs_next =
-        args.n != open.frame && std::ranges::any_of(fighters_of(open), &fighter_keyframe::changes);
-    stream.skipping_frame = args.n < 0 || (needs_next && stream.keyframe_index + 1 == max_keyframes);
+    const keyframe& open = keyframes[stream.replay_cursor];
+    const bool needs_next = args.n != open.frame && lists_a_fighter(open);
+    stream.skipping_frame = args.n < 0 || (needs_next && stream.replay_cursor + 1 == max_keyframes);
     if (stream.skipping_frame) {
         print_error("skipped frame %i of the replay\n", args.n);
         return;
     }
-    stream.keyframe_index += needs_next ? 1 : 0;
-    keyframe& key = keyframes[stream.keyframe_index];
+    stream.replay_cursor += needs_next ? 1 : 0;
+    keyframe& key = keyframes[stream.replay_cursor];
     key.frame = args.n;
-    read_frame_totals(args.text, fighters_of(key));
+    read_frame_totals(args.text, std::span(key.fighters).first(world.num_players));
 }
 
 // Runs a reader on the share that the line's player has in the open keyframe.
 template <void (*Read)(const cmd_args& args, fighter_keyframe& fighter)>
 void on_fighter(replay_stream& stream, const cmd_args& args) {
     if (!stream.skipping_frame && is_index(args.n, max_fighters)) {
-        Read(args, keyframes[stream.keyframe_index].fighters[args.n]);
+        Read(args, keyframes[stream.replay_cursor].fighters[args.n]);
     }
 }
 
@@ -141,12 +136,12 @@ void breaks(const cmd_args& args, fighter_keyframe& fighter) {
 
 template <int StateBit>
 void on_objects(replay_stream& stream, const cmd_args& args) {
-    keyframe& key = keyframes[stream.keyframe_index];
+    keyframe& key = keyframes[stream.replay_cursor];
     key.has_env |= !stream.skipping_frame && read_object_states(args, StateBit, key.env);
 }
 
 void on_object_block(replay_stream& stream, const cmd_args& args) {
-    keyframe& key = keyframes[stream.keyframe_index];
+    keyframe& key = keyframes[stream.replay_cursor];
     key.has_env |= !stream.skipping_frame && read_object_block(args, key.env);
 }
 

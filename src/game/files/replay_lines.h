@@ -10,7 +10,7 @@ namespace zv {
 struct replay_stream {
     game_rules incoming_rules;
     bool match_started = false;
-    int keyframe_index = 0;      // the keyframe being filled
+    int replay_cursor = 0;       // the keyframe being filled
     bool skipping_frame = false; // the last FRAME line has no place in the recording
 };
 

@@ -1,6 +1,5 @@
 #include "game/files/replay_file.h"
 
-#include "base/checks.h"
 #include "base/files.h"
 #include "base/format.h"
 #include "game/customs/pending_customs.h"
@@ -9,6 +8,8 @@
 #include "game/recording/keyframes.h"
 #include "game/state/world_state.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace zv {
@@ -125,7 +126,7 @@ bool read_replay_file(const std::string& path) {
     replay_stream stream;
     run_commands(looks_column, stream, commands);
     run_commands(replay_column(), stream, commands);
-    world.recorded_frames = stream.keyframe_index + 1;
+    world.recorded_frames = stream.replay_cursor + 1;
     return true;
 }
 

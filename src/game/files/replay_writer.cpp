@@ -128,21 +128,19 @@ std::string object_lines(const object_states& states) {
 }
 
 std::string keyframe_lines(const keyframe& key) {
+    if (!lists_a_fighter(key)) {
+        return {};
+    }
     std::string injuries;
     std::string scores;
     std::string changes;
-    bool changed = false;
     for (int slot = 0; slot < world.num_players; ++slot) {
         const fighter_keyframe& fighter = key.fighters[slot];
         injuries += whole(fighter.injury);
         scores += whole(fighter.score);
         if (fighter.changes != 0) {
-            changed = true;
             changes += input_lines(slot, fighter) + state_lines(slot, fighter);
         }
-    }
-    if (!changed) {
-        return {};
     }
     return line("FRAME", key.frame, injuries + scores) + changes + (key.has_env ? object_lines(key.env) : "");
 }

@@ -7,6 +7,7 @@
 #include <ode/rotation.h>
 
 #include <algorithm>
+#include <numbers>
 
 namespace zv {
 namespace {
@@ -88,6 +89,12 @@ void attach_hinge(dJointID hinge, dBodyID first, dBodyID second, dvec3 anchor, d
 }
 
 void set_hinge_stops(dJointID hinge, double low, double high) {
+    // ODE does not look at a pair of stops that are both out of reach, and so would never notice that the
+    // hinge has left the stop it last lay against. No angle is less than this one.
+    constexpr double least_angle = -std::numbers::pi;
+    if (low < least_angle && high > least_angle) {
+        low = least_angle;
+    }
     dJointSetHingeParam(hinge, dParamLoStop, low);
     dJointSetHingeParam(hinge, dParamHiStop, high);
 }

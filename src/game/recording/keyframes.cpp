@@ -119,13 +119,20 @@ void drop_future_keyframes() {
 
 } // namespace
 
+bool lists_a_fighter(const keyframe& record) {
+    return std::ranges::any_of(std::span(record.fighters).first(world.num_players),
+                               &fighter_keyframe::changes);
+}
+
 bool record_keyframe(keyframe_need need) {
     drop_future_keyframes();
-    if (last_keyframe() == nullptr || last_keyframe()->frame != world.match_frame) {
-        const bool wanted = need == keyframe_need::forced || std::ranges::any_of(fighters(), has_changes);
-        if (!wanted || world.recorded_frames == max_keyframes) {
-            return false;
-        }
+    const bool begun = last_keyframe() != nullptr && last_keyframe()->frame == world.match_frame;
+    const bool wanted = need == keyframe_need::forced || std::ranges::any_of(fighters(), has_changes) ||
+                        (begun && lists_a_fighter(*last_keyframe()));
+    if (!wanted || (!begun && world.recorded_frames == max_keyframes)) {
+        return false;
+    }
+    if (!begun) {
         keyframes[world.recorded_frames++] = {};
         world.keyframe_cursor = world.recorded_frames;
     }

@@ -37,6 +37,9 @@ struct keyframe {
 // The first world.recorded_frames of these are in use, in the order of their frames.
 inline std::array<keyframe, max_keyframes> keyframes;
 
+// Whether a keyframe lists any fighter of the match. A file holds only those that do.
+bool lists_a_fighter(const keyframe& record);
+
 // Whether a keyframe is taken only when something changed, or of both fighters regardless.
 enum class keyframe_need { on_change, forced };
 
