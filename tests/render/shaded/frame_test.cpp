@@ -181,6 +181,20 @@ TEST_F(ShadedFrame, TheFloorMirrorsWhatStandsOnItButNotWhatIsSunkInIt) {
     EXPECT_EQ(redness_at({1.5f, 0, 0.6f}), 0);
 }
 
+TEST_F(ShadedFrame, AGhostShowsOnlyOnceItHasLeftItsBody) {
+    init_renderer();
+    const auto front_with_ghost_ahead_by = [&](float lead) {
+        draw([&] {
+            add_block({0, 0, 1}, {0.5f, 0.5f, 0.5f}, green);
+            draw_color = with_alpha(red, 0.5f);
+            queue_box({{}, {0, -lead, 1}}, {0.5f, 0.5f, 0.5f}, draw_kind::plain);
+        });
+        return seen_at({0, -0.5f, 1});
+    };
+    EXPECT_EQ(front_with_ghost_ahead_by(0.001f).r, 0);
+    EXPECT_GT(front_with_ghost_ahead_by(0.02f).r, 50);
+}
+
 TEST_F(ShadedFrame, NearObjectsShadeAndReflectEachOther) {
     const vec3 facing_neighbour{0.12f, -0.38f, 1.12f};
     const auto pixel_with = [&](std::optional<vec3> neighbour_color) {
