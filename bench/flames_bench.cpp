@@ -8,6 +8,7 @@
 #include "game/physics/physics_world.h"
 #include "game/state/world_state.h"
 #include "scene/looks/flames.h"
+#include "support/default_flame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,7 +71,7 @@ void measure(benchmark::State& state, const std::string& figure, const flame_set
 }
 
 void flames_default(benchmark::State& state) {
-    measure(state, "flames_default", default_flame());
+    measure(state, "flames_default", test::default_flame());
 }
 
 void flames_worst(benchmark::State& state) {

@@ -2,6 +2,7 @@
 #include "game/customs/customs_file.h"
 #include "game/customs/equipment.h"
 #include "game/customs/flame_params.h"
+#include "support/default_flame.h"
 #include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
@@ -36,7 +37,7 @@ TEST(Customs, ReadBackAsTheyWereSaved) {
     saved.default_body_texture[20] = saved.default_body_bump[1] = saved.default_joint_texture[19] = true;
     saved.default_joint_bump[3] = saved.default_trail_texture[2] = saved.default_ground_texture = true;
     for (int flame = 0; flame < flames_per_player; ++flame) {
-        saved.flames[flame] = default_flame();
+        saved.flames[flame] = test::default_flame();
         flame_set_param(saved.flames[flame], static_cast<int>(flame_slider::gravity_x), -10.0f * flame);
     }
 

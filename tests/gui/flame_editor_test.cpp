@@ -5,6 +5,7 @@
 #include "game/customs/flame_params.h"
 #include "game/state/world_state.h"
 #include "gui/gui_fixture.h"
+#include "support/default_flame.h"
 
 namespace zv::test {
 namespace {

@@ -3,6 +3,7 @@
 #include "game/physics/geoms.h"
 #include "game/physics/physics_world.h"
 #include "scene/looks/flame_emitter.h"
+#include "support/default_flame.h"
 
 #include <gmock/gmock.h>
 
@@ -19,7 +20,7 @@ protected:
 
     // The particles of the default flame with some sliders moved, after a while.
     static std::vector<particle> burn(const slider_moves& moves, int frames = 40, vec3 noise = {}) {
-        flame_settings flame = default_flame();
+        flame_settings flame = test::default_flame();
         for (const auto& [slider, value] : moves) {
             flame_set_param(flame, static_cast<int>(slider), value);
         }

@@ -100,12 +100,4 @@ void flame_set_param(flame_settings& flame, int slider, float value) {
     flame.derived[slider] = param.derive(limited);
 }
 
-flame_settings default_flame() {
-    flame_settings flame;
-    for (int slider = 0; slider < flame_param_count; ++slider) {
-        flame_set_param(flame, slider, params[slider].default_value);
-    }
-    return flame;
-}
-
 } // namespace zv

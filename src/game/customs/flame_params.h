@@ -83,9 +83,6 @@ std::span<const flame_param, flame_param_count> flame_param_table();
 // Sets a slider, limited to its range; a value that is not a number is 0, and a bad slider is ignored.
 void flame_set_param(flame_settings& flame, int slider, float value);
 
-// A flame with every slider at its default.
-flame_settings default_flame();
-
 // A slider's position.
 inline int flame_value(const flame_settings& flame, flame_slider slider) {
     return flame.values[static_cast<std::size_t>(slider)];

@@ -80,8 +80,9 @@ void draw_fight_info() {
 }
 
 void draw_feedback() {
+    constexpr int height = 60;
     use_text_color(notice_alpha);
-    text_draw_centered(font_medium, above_bottom(60), feedback_text());
+    text_draw_centered(font_medium, above_bottom(height), feedback_text());
 }
 
 void draw_hint() {
@@ -94,8 +95,10 @@ void draw_speed(const body_reading& speed_sq, float y) {
 }
 
 void draw_speedometer() {
-    draw_speed(top_speed_sq, above_bottom(120));
-    draw_speed(frame_speed_sq, above_bottom(100));
+    constexpr int record_height = 120;
+    constexpr int present_height = 100;
+    draw_speed(top_speed_sq, above_bottom(record_height));
+    draw_speed(frame_speed_sq, above_bottom(present_height));
 }
 
 void draw_ghost_mode() {

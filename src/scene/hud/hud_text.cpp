@@ -84,7 +84,8 @@ void hud_title(std::string_view text) {
 }
 
 void hud_bottom_line(std::string_view text) {
-    const auto y = static_cast<float>(window_height() - 30);
+    constexpr int height = 30;
+    const auto y = static_cast<float>(window_height() - height);
     // The edge of the dojo, which has the text's colour, often runs right behind this line.
     set_color_id(colors.background);
     for (const float offset : {-1.0f, 1.0f}) {

@@ -59,11 +59,15 @@ physics_pose turned_by(double phi, double theta, double psi) {
     return pose;
 }
 
+// The floor quad is stood up behind the head, a little lower and larger.
 void draw_head_shadow() {
+    constexpr float drop = 0.25f;
+    constexpr float size = 1.4f;
+    constexpr float upright = 270;
     const matrix_scope model_view;
-    glTranslatef(0, 0, -0.25f);
-    glScalef(1.4f, 1, 1.4f);
-    glRotatef(270, 1, 0, 0);
+    glTranslatef(0, 0, -drop);
+    glScalef(size, 1, size);
+    glRotatef(upright, 1, 0, 0);
     set_draw_color(1, 1, 1, 0);
     draw_named_texture_floor(texture_avatar_shadow, {1, 0, 0}, floor_blend::multiply);
 }
@@ -85,11 +89,28 @@ void draw_avatar_head(const player& fighter) {
 
 void draw_avatar_badge(const player& fighter) {
     constexpr double lying = 1.57;
+    constexpr double length = 0.5;
     const double sway = 0.1 * std::sin(0.001 * game.frame_tick);
     begin_tile(fighter, tiles_before_badge(fighter));
     set_color_id(color_white);
-    draw_prim_capsule_d(turned_by(0, lying + sway * mirror(fighter), 0), 0.5, 1, draw_kind::textured,
+    draw_prim_capsule_d(turned_by(0, lying + sway * mirror(fighter), 0), length, 1, draw_kind::textured,
                         {&player_textures[fighter.slot].split});
+}
+
+void draw_avatar_heads() {
+    for (const player& fighter : fighters()) {
+        if (has_head(fighter)) {
+            draw_avatar_head(fighter);
+        }
+    }
+}
+
+void draw_avatar_badges() {
+    for (const player& fighter : fighters()) {
+        if (has_badge(fighter)) {
+            draw_avatar_badge(fighter);
+        }
+    }
 }
 
 } // namespace
@@ -101,14 +122,8 @@ void draw_portraits() {
     // The shaded frame is finished; these shapes have to be drawn at once.
     const bool was_shaded = std::exchange(shaders_active, false);
     begin_inset_projection();
-    for (const player& fighter : fighters()) {
-        if (has_head(fighter)) {
-            draw_avatar_head(fighter);
-        }
-        if (has_badge(fighter)) {
-            draw_avatar_badge(fighter);
-        }
-    }
+    draw_avatar_heads();
+    draw_avatar_badges();
     end_inset_projection();
     shaders_active = was_shaded;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace zv {
 
@@ -25,7 +26,8 @@ struct text_piece {
 
 // Takes a marker and so many digits off the text, if it starts with them, and gives their number.
 template <class Char>
-std::optional<int> take_code(std::basic_string_view<Char>& text, char marker, std::size_t digits) {
+std::optional<int> take_code(std::basic_string_view<Char>& text, std::type_identity_t<Char> marker,
+                             std::size_t digits) {
     if (text.size() <= digits || text.front() != marker) {
         return std::nullopt;
     }

@@ -8,7 +8,7 @@ namespace zv::make_data {
 namespace {
 
 constexpr int side = 256;
-constexpr float radius = side / 2;
+constexpr float radius = side / 2.0f;
 
 // The face is laid out around the centre of its view; `half` is -1 on the left and 1 on the right.
 point at(float x, float y, float half = 1) {

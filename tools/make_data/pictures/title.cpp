@@ -7,7 +7,7 @@ namespace zv::make_data {
 namespace {
 
 constexpr int side = 512;
-constexpr point centre{side / 2, side / 2};
+constexpr point centre{side / 2.0f, side / 2.0f};
 
 point towards(float angle) {
     return {std::cos(angle), std::sin(angle)};

@@ -7,7 +7,7 @@ namespace zv::make_data {
 namespace {
 
 constexpr int side = 512;
-constexpr float middle = side / 2;
+constexpr float middle = side / 2.0f;
 
 // Letters are drawn upright on a grid ten units high.
 struct letter {

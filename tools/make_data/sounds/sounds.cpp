@@ -32,7 +32,8 @@ sound fanfare() {
     return result.add(thud(0.7f), 1, time + beat).in_hall(0.1f);
 }
 
-std::vector<sample> all_samples() {
+// What the fighters' bodies sound like.
+std::vector<sample> body_samples() {
     return {
         {"pain1", 0.6f, grunt(0.16f, 118, uh, oo)},
         {"pain2", 0.6f, grunt(0.2f, 128, oh, oo)},
@@ -61,6 +62,13 @@ std::vector<sample> all_samples() {
         {"body_swoosh_feet", 0.5f, swoosh(0.34f, 950)},
         {"body_swoosh", 0.5f, swoosh(0.48f, 620)},
         {"footstep", 0.4f, thud(0).add(thud(0.1f), 0.5f, 0.05f)},
+        {"neck_fracture", 0.9f, crack(6, 2100)},
+    };
+}
+
+// The interface, the referee, blood and weapons.
+std::vector<sample> other_samples() {
+    return {
         {"menu_click", 0.2f, wood_click(2300)},
         {"select_player", 0.35f, wood_click(660).add(wood_click(990), 1, 0.06f)},
         {"joint_hold", 0.35f, wood_click(1500).add(wood_click(750), 1, 0.025f)},
@@ -81,7 +89,6 @@ std::vector<sample> all_samples() {
         {"weapon-hit", 0.8f, punch(0.6f).add(steel(640, 0.05f), 0.9f)},
         {"weapon-clash", 0.7f, steel(1180, 0.18f)},
         {"grading", 0.7f, fanfare()},
-        {"neck_fracture", 0.9f, crack(6, 2100)},
     };
 }
 
@@ -90,9 +97,11 @@ std::vector<sample> all_samples() {
 std::vector<data_file> make_sounds() {
     constexpr float lowest_audible = 25;
     std::vector<data_file> files;
-    for (const auto& [name, peak, audio] : all_samples()) {
-        const sound centred = audio.filtered(filter::high_pass, steady(lowest_audible));
-        files.push_back({std::string("data/sounds/") + name + ".wav", centred.normalized(peak).to_wav()});
+    for (const auto& samples : {body_samples(), other_samples()}) {
+        for (const auto& [name, peak, audio] : samples) {
+            const sound centred = audio.filtered(filter::high_pass, steady(lowest_audible));
+            files.push_back({std::string("data/sounds/") + name + ".wav", centred.normalized(peak).to_wav()});
+        }
     }
     return files;
 }
