@@ -89,7 +89,7 @@ protected:
             .flags = rule_flag_dismemberment | rule_flag_fracture | pick(2) * rule_flag_disqualification,
             .dismemberthreshold = 50 + pick(60),
             .fracturethreshold = 40 + pick(60),
-            .gravity = {0, 0.12345678F, -9.82F - static_cast<float>(pick(20))},
+            .gravity = {0, 0.12345678f, -9.82f - static_cast<float>(pick(20))},
         };
         if (GetParam() % 2 == 0) {
             start_holding(rules);

@@ -43,7 +43,7 @@ TEST_F(MatchFlow, IsWonOnWholePointsAtTheLastFrame) {
     const struct {
         float first, second;
         int winner;
-    } cases[] = {{1500.7F, 1500.2F, no_player}, {10, 9, 0}, {-5, 0, 1}};
+    } cases[] = {{1500.7f, 1500.2f, no_player}, {10, 9, 0}, {-5, 0, 1}};
     for (const auto& each : cases) {
         start_holding({.matchframes = 5});
         players[0].score = each.first;

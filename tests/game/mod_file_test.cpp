@@ -100,15 +100,15 @@ TEST_F(ModFile, PutsEachLineIntoItsBlock) {
     EXPECT_EQ(messages, "");
     EXPECT_EQ(mod.message, "Two words");
     EXPECT_EQ(mod.world_friction, 12.5);
-    EXPECT_EQ(mod.color, (vec3{0.1F, 0.2F, 0.3F}));
+    EXPECT_EQ(mod.color, (vec3{0.1f, 0.2f, 0.3f}));
 
     const body_template& hand = mod.fighters[0].bodies[body_r_hand];
     EXPECT_EQ(hand.shape, shape_kind::capsule);
-    EXPECT_EQ(hand.sides, (vec3{0.1F, 0.7F, 0}));
-    EXPECT_EQ(hand.rot.x, 1.5707964F);
+    EXPECT_EQ(hand.sides, (vec3{0.1f, 0.7f, 0}));
+    EXPECT_EQ(hand.rot.x, 1.5707964f);
     EXPECT_EQ(hand.thrust_period, 5);
     EXPECT_EQ(mod.fighters[1].bodies[body_r_hand].shape, shape_kind::box);
-    EXPECT_EQ(mod.fighters[1].bodies[body_head].sides.x, 0.3F);
+    EXPECT_EQ(mod.fighters[1].bodies[body_head].sides.x, 0.3f);
 
     const joint_template& joint = mod.fighters[1].joints[joint_l_pecs];
     EXPECT_EQ(joint.range_lo, -1);

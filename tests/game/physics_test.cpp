@@ -124,9 +124,9 @@ TEST_F(Ragdoll, IsPushedTowardItsOpponentByAModsForce) {
 
 TEST_F(Ragdoll, IsFoundByThePickingRay) {
     ASSERT_TRUE(aim_pick_ray({1, 0.4, 10}, {1, 0.4, 0}));
-    EXPECT_THAT(pick_ray_dist2(players[0].body_geoms[body_head]),
+    EXPECT_THAT(geom_contact_dist2(players[0].body_geoms[body_head]),
                 testing::Optional(testing::DoubleNear(7.21 * 7.21, 1e-4)));
-    EXPECT_FALSE(pick_ray_dist2(players[1].body_geoms[body_head]));
+    EXPECT_FALSE(geom_contact_dist2(players[1].body_geoms[body_head]));
     EXPECT_FALSE(aim_pick_ray({1, 2, 3}, {1, 2, 3}));
 }
 
@@ -173,8 +173,8 @@ TEST_F(Blood, FallsThroughFightersAndStainsTheFloor) {
 TEST_F(Blood, ComesInBoundedSizesFromARing) {
     spawn_bleed_drop(0, {}, {}, 100);
     spawn_bleed_drop(0, {}, {}, 0.1);
-    EXPECT_FLOAT_EQ(blood_drops[0].size, 0.03F);
-    EXPECT_FLOAT_EQ(blood_drops[1].size, 0.01F);
+    EXPECT_FLOAT_EQ(blood_drops[0].size, 0.03f);
+    EXPECT_FLOAT_EQ(blood_drops[1].size, 0.01f);
 
     for (int spawned = 2; spawned <= max_blood_drops; ++spawned) {
         spawn_contact_drop(1, {});

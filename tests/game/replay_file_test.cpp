@@ -189,8 +189,8 @@ TEST_F(ReplayFile, AutosaveIsNamedAfterTheFightersUnlessANameIsAPath) {
 
     set_player_name(0, "A");
     set_player_name(1, "B");
-    players[0].injury = 56.6F;
-    players[1].injury = 1234.4F;
+    players[0].injury = 56.6f;
+    players[1].injury = 1234.4f;
     autosave_replay();
     EXPECT_THAT(test::file_bytes("autosave/A_vs_B-1234_57.rpl"), testing::HasSubstr("\nFIGHTNAME 0; vs\n"));
 }

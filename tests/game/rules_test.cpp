@@ -92,7 +92,7 @@ TEST(Newgame, ReadsAndWritesTheFieldsInTheOrderThatServersUse) {
                               .dqflag = 29,
                               .rpg = 1};
     game_rules rules;
-    EXPECT_EQ(rules_parse_newgame(values_of(line), rules), newgame_field_count);
+    EXPECT_EQ(rules_parse_newgame(values_of(line), rules), 30);
     EXPECT_EQ(rules, expected);
     EXPECT_EQ(rules_write_newgame(1, expected), line);
 }

@@ -47,7 +47,7 @@ void load_rule_values(ConfigStore& store) {
     for (const game_rule& rule : remembered_rules()) {
         if (const auto value = store.get(rule.name)) {
             rules_set(rule.name, *value, edit_rules);
-            loaded.set(static_cast<std::size_t>(rule.id));
+            loaded.set(row_of(rule.id));
         }
     }
     rules_keep_from_mod(edit_rules.mod, loaded);

@@ -31,7 +31,7 @@ struct picked_part {
 class nearest_hit {
 public:
     void offer(dGeomID geom) {
-        const std::optional<double> distance_sq = pick_ray_dist2(geom);
+        const std::optional<double> distance_sq = geom_contact_dist2(geom);
         if (distance_sq && *distance_sq > 0 && (!found() || *distance_sq < distance_sq_)) {
             const geom_info& info = info_of(geom);
             part_ = {.player = info.player,

@@ -126,7 +126,11 @@ void joint_break(player& who, int joint, break_kind type) {
     // A break in a replay has come from a keyframe, and needs no other.
     who.joints[joint] = {.break_state = type, .break_type = is_replaying() ? break_kind::intact : type};
     ++who.break_count;
-    (type == break_kind::fractured ? fracture : tear_off)(who, joint);
+    if (type == break_kind::fractured) {
+        fracture(who, joint);
+    } else {
+        tear_off(who, joint);
+    }
     if (!world.game_over) {
         book_penalty(who, break_penalty(joint));
     }

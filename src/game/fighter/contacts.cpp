@@ -5,6 +5,7 @@
 #include "game/fighter/grips.h"
 #include "game/physics/blood.h"
 #include "game/physics/bodies.h"
+#include "game/physics/physics_params.h"
 #include "game/state/world_state.h"
 
 #include <ode/collision.h>
@@ -20,14 +21,13 @@ namespace {
 constexpr int max_contacts_per_pair = 8;
 constexpr int max_contact_records = 16;
 
-constexpr double softness = 0.1F;
-constexpr double object_softness = 0.001F;
 constexpr double min_bleeding_force_sq = 0.1;
 
 struct surface {
     double friction;
     double bounce;
     double bounce_speed; // below which nothing bounces
+    double softness;
 };
 
 // One geom of a pair.
@@ -57,19 +57,20 @@ int contact_count = 0;
 int contacts_in_step = 0;
 
 surface surface_between(const side& a, const side& b) {
+    using namespace physics_params;
     const bool with_object = a.is(geom_kind::object) || b.is(geom_kind::object);
     if (a.body != nullptr && b.body != nullptr && !with_object) {
-        return {.friction = 0.3F, .bounce = 0.1F, .bounce_speed = 0.05F};
+        return {part_friction, part_bounce, part_bounce_speed, softness};
     }
     if (b.is(geom_kind::blood)) {
-        return {.friction = active_mod_world.world_friction, .bounce = 3, .bounce_speed = 0.01F};
+        return {active_mod_world.world_friction, blood_bounce, blood_bounce_speed, softness};
     }
     if (with_object && active_mod_world.own_surfaces) {
-        return {.friction = (a.info.friction + b.info.friction) / 2,
-                .bounce = a.info.bounce * b.info.bounce,
-                .bounce_speed = 0.3F};
+        return {(a.info.friction + b.info.friction) / 2, a.info.bounce * b.info.bounce, bounce_speed,
+                object_softness};
     }
-    return {.friction = active_mod_world.world_friction, .bounce = 0.1F, .bounce_speed = 0.3F};
+    return {active_mod_world.world_friction, ground_bounce, bounce_speed,
+            with_object ? object_softness : softness};
 }
 
 dJointID join(const side& a, const side& b, const dContactGeom& touch) {
@@ -80,8 +81,7 @@ dJointID join(const side& a, const side& b, const dContactGeom& touch) {
     contact.surface.mu = between.friction;
     contact.surface.bounce = between.bounce;
     contact.surface.bounce_vel = between.bounce_speed;
-    contact.surface.soft_cfm =
-        a.is(geom_kind::object) || b.is(geom_kind::object) ? object_softness : softness;
+    contact.surface.soft_cfm = between.softness;
     return create_contact_joint(contact, a.body, b.body);
 }
 
@@ -210,7 +210,11 @@ void contact_callback(dGeomID first, dGeomID second) {
         blood_drop_hit(blood_drops[b.info.body]);
     } else if (contacts_in_step < max_contacts_per_step) {
         contacts_in_step += static_cast<int>(touches.size());
-        (a.is(geom_kind::ground) ? touch_ground : touch_each_other)(a, b, touches);
+        if (a.is(geom_kind::ground)) {
+            touch_ground(a, b, touches);
+        } else {
+            touch_each_other(a, b, touches);
+        }
     }
 }
 

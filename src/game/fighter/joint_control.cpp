@@ -11,7 +11,7 @@
 namespace zv {
 namespace {
 
-constexpr float hold_share_of_strength = 1.0F / 3;
+constexpr float hold_share_of_strength = 1.0f / 3;
 
 // The state of a joint that the user may step on just now.
 std::optional<motor_state> changeable_state(int slot, int joint) {

@@ -3,6 +3,7 @@
 #include "game/fighter/grips.h"
 #include "game/physics/bodies.h"
 #include "game/physics/engine.h"
+#include "game/physics/physics_params.h"
 #include "game/state/world_state.h"
 
 #include <ode/collision.h>
@@ -12,8 +13,6 @@
 namespace zv {
 namespace {
 
-constexpr double part_friction = 0.3F;
-constexpr double part_bounce = 0.1F;
 constexpr double hinge_softness = 0.5;
 
 collision_space space_of(const player& who) {
@@ -78,8 +77,8 @@ body_pose stance_pose(const player& who, int body) {
 
 dGeomID create_part_geom(const player& who, const geom_shape& shape, geom_info info, collide_bits bits) {
     info.player = who.slot;
-    info.friction = part_friction;
-    info.bounce = part_bounce;
+    info.friction = physics_params::part_friction;
+    info.bounce = physics_params::part_bounce;
     dGeomID geom = create_geom(shape);
     dGeomSetBody(geom, who.bodies[info.body]);
     add_geom(space_of(who), geom, add_geom_info(info), bits);

@@ -10,6 +10,7 @@
 #include "game/files/camera_track.h"
 #include "game/recording/keyframes.h"
 #include "game/rules/rule_lines.h"
+#include "game/state/file_precision.h"
 #include "game/state/world_state.h"
 
 #include <algorithm>
@@ -17,10 +18,7 @@
 namespace zv {
 namespace {
 
-// The recording rounds to the same decimals, which is what makes a saved replay exact.
-constexpr int fine_decimals = 8;
-constexpr int coarse_decimals = 6;
-
+constexpr int format_version = 0;
 constexpr std::size_t max_autosave_stem = 251;
 
 // A text cannot go past the end of its line.
@@ -33,6 +31,7 @@ std::string name_of(int slot, replay_names names) {
                                                      : players[slot].name.view());
 }
 
+// A total as one more number of a line, without its fraction.
 std::string whole(float value) {
     return ' ' + std::to_string(saturate_to_int(value));
 }
@@ -69,12 +68,13 @@ std::string setup_lines(replay_names names) {
     std::string attributes;
     std::string positions;
     for (int slot = 0; slot < world.num_players; ++slot) {
-        bouts += line("BOUT", slot, ' ' + name_of(slot, names));
+        bouts += string_printf("BOUT %i; %s\n", slot, name_of(slot, names).c_str());
         attributes += current_rules.rpg != 0 ? rpg_write_line(slot, players[slot].rpg) : "";
         positions += current_rules.custom_engage ? rules_write_engage(slot, current_rules) : "";
     }
-    return "VERSION 0\n" + line("FIGHTNAME", 0, ' ' + one_line(game.fight_name)) + bouts +
-           line("AUTHOR", 0, ' ' + one_line(game.author_name)) + attributes + positions +
+    return string_printf("VERSION %i\n", format_version) +
+           string_printf("FIGHTNAME 0; %s\n", one_line(game.fight_name).c_str()) + bouts +
+           string_printf("AUTHOR 0; %s\n", one_line(game.author_name).c_str()) + attributes + positions +
            (current_rules.teams > 1 ? rules_write_teams(current_rules) : "") +
            rules_write_newgame(static_cast<int>(game.game_type), current_rules);
 }
@@ -108,9 +108,9 @@ std::string state_lines(int slot, const fighter_keyframe& fighter) {
         text += (fighter.state_bits & state_bit) != 0 ? line(command, slot, values) : "";
     };
     add(state_bit_pos, "POS", number_list<dvec3>(fighter.pos, fine_decimals));
-    add(state_bit_quat, "QAT", number_list<dquat>(fighter.quat, coarse_decimals));
-    add(state_bit_linvel, "LINVEL", number_list<dvec3>(fighter.linvel, coarse_decimals));
-    add(state_bit_angvel, "ANGVEL", number_list<dvec3>(fighter.angvel, coarse_decimals));
+    add(state_bit_quat, "QAT", number_list<dquat>(fighter.quat, usual_decimals));
+    add(state_bit_linvel, "LINVEL", number_list<dvec3>(fighter.linvel, usual_decimals));
+    add(state_bit_angvel, "ANGVEL", number_list<dvec3>(fighter.angvel, usual_decimals));
     add(state_bit_dismembered, "CRUSH", joints_broken(fighter, break_kind::dismembered));
     add(state_bit_fractured, "FRACT", joints_broken(fighter, break_kind::fractured));
     add(state_bit_emote, "EMOTE", one_line(fighter.emote));
@@ -120,11 +120,11 @@ std::string state_lines(int slot, const fighter_keyframe& fighter) {
 std::string object_lines(const object_states& states) {
     const auto moving =
         static_cast<std::size_t>(std::ranges::count_if(active_mod_world.objects, &env_obj::moves));
-    const auto list = [&](const char* command, const auto& all) {
-        return moving > 0 ? line(command, 0, number_list(std::span(all).first(moving), fine_decimals)) : "";
+    const auto list = [&](const char* head, const auto& all) {
+        return moving > 0 ? head + number_list(std::span(all).first(moving), fine_decimals) + '\n' : "";
     };
-    return list("EPOS", states.pos) + list("EQAT", states.quat) + list("EANGVEL", states.angvel) +
-           list("ELINVEL", states.linvel);
+    return list("EPOS 0;", states.pos) + list("EQAT 0;", states.quat) + list("EANGVEL 0;", states.angvel) +
+           list("ELINVEL 0;", states.linvel);
 }
 
 std::string keyframe_lines(const keyframe& key) {

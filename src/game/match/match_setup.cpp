@@ -47,7 +47,11 @@ mod_world rpg_world() {
 
 bool load_mod_of(match_kind kind, game_rules& rules) {
     if (load_mod_file(rules.mod)) {
-        (kind == match_kind::local ? rules_adopt_mod : rules_complete_from_mod)(rules);
+        if (kind == match_kind::local) {
+            rules_adopt_mod(rules);
+        } else {
+            rules_complete_from_mod(rules);
+        }
         return true;
     }
     // A room plays the same rules game after game; saying it once is enough.

@@ -18,6 +18,12 @@ bool all_states_complete() {
     return std::ranges::all_of(fighters(), is_complete, &player::received_bits);
 }
 
+void apply_received_env_state() {
+    if (world.received_objects_pending) {
+        write_body_states(moving_env_bodies(), world.received_objects);
+    }
+}
+
 } // namespace
 
 bool all_players_ready() {
@@ -39,9 +45,7 @@ bool apply_received_state() {
     for (const player& who : fighters()) {
         write_body_states(std::span(who.bodies), who.received);
     }
-    if (world.received_objects_pending) {
-        write_body_states(moving_env_bodies(), world.received_objects);
-    }
+    apply_received_env_state();
     apply_server_totals();
     return true;
 }
@@ -56,13 +60,15 @@ void clear_received_bits() {
 
 void apply_received_hinge_forces(const player& who) {
     for (int joint = 0; joint < joint_count; ++joint) {
-        set_hinge_motor(who.hinges[joint], {motor_of(who.hinges[joint]).velocity, who.received.hinge_fmax[joint]});
+        set_hinge_motor(who.hinges[joint],
+                        {motor_of(who.hinges[joint]).velocity, who.received.hinge_fmax[joint]});
     }
 }
 
 void apply_received_hinge_velocities(const player& who) {
     for (int joint = 0; joint < joint_count; ++joint) {
-        set_hinge_motor(who.hinges[joint], {who.received.hinge_vel[joint], motor_of(who.hinges[joint]).max_force});
+        set_hinge_motor(who.hinges[joint],
+                        {who.received.hinge_vel[joint], motor_of(who.hinges[joint]).max_force});
     }
 }
 

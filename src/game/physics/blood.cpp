@@ -18,9 +18,9 @@ constexpr double drop_radius = 0.1;
 constexpr double drop_mass = 0.1;
 constexpr int drop_life = 50;
 
-constexpr float min_drop_size = 0.01F;
-constexpr float max_drop_size = 0.05F;
-constexpr float oversized_drop_size = 0.03F;
+constexpr float min_drop_size = 0.01f;
+constexpr float max_drop_size = 0.05f;
+constexpr float oversized_drop_size = 0.03f;
 
 int next_drop = 0;
 

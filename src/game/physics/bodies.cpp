@@ -100,8 +100,8 @@ void set_hinge_stops(dJointID hinge, double low, double high) {
 }
 
 void set_hinge_softness(dJointID hinge, double softness) {
-    constexpr float fudge_factor = 0.05F;
-    constexpr float stop_erp = 0.1F;
+    constexpr float fudge_factor = 0.05f;
+    constexpr float stop_erp = 0.1f;
     dJointSetHingeParam(hinge, dParamFudgeFactor, fudge_factor);
     dJointSetHingeParam(hinge, dParamStopERP, stop_erp);
     dJointSetHingeParam(hinge, dParamCFM, softness);
@@ -183,11 +183,19 @@ void copy_body_state(dBodyID from, dBodyID to) {
 }
 
 void set_body_enabled(dBodyID body, bool enabled) {
-    (enabled ? dBodyEnable : dBodyDisable)(body);
+    if (enabled) {
+        dBodyEnable(body);
+    } else {
+        dBodyDisable(body);
+    }
 }
 
 void set_geom_enabled(dGeomID geom, bool enabled) {
-    (enabled ? dGeomEnable : dGeomDisable)(geom);
+    if (enabled) {
+        dGeomEnable(geom);
+    } else {
+        dGeomDisable(geom);
+    }
 }
 
 void set_mass_by_density(dBodyID body, const geom_shape& shape, double density) {

@@ -4,6 +4,7 @@
 #include "game/physics/blood.h"
 #include "game/physics/bodies.h"
 #include "game/physics/guarded_step.h"
+#include "game/physics/physics_params.h"
 #include "game/state/mod_world.h"
 #include "platform/counted_memory.h"
 
@@ -18,9 +19,8 @@
 namespace zv {
 namespace {
 
-constexpr float world_cfm = 0.2F;
-constexpr float world_erp = 0.1F;
-constexpr double ground_bounce = 0.1F;
+constexpr float world_cfm = 0.2f;
+constexpr float world_erp = 0.1f;
 
 constexpr int space_count = 2;
 constexpr int max_geom_infos =
@@ -66,8 +66,8 @@ void reserve_contacts() {
 }
 
 void add_ground(collision_space space, double friction) {
-    geom_info& info =
-        add_geom_info({.kind = geom_kind::ground, .friction = friction, .bounce = ground_bounce});
+    geom_info& info = add_geom_info(
+        {.kind = geom_kind::ground, .friction = friction, .bounce = physics_params::ground_bounce});
     add_geom(space, dCreatePlane(nullptr, 0, 0, 1, 0), info, {.category = collide_ground});
 }
 

@@ -12,7 +12,7 @@
 namespace zv {
 namespace {
 
-constexpr float env_joint_softness = 0.9F;
+constexpr float env_joint_softness = 0.9f;
 
 // The objects and joints of one collision space.
 struct env_instances {
@@ -79,7 +79,7 @@ EnvObject::EnvObject(collision_space space, const env_obj& record, geom_info& in
 void EnvObject::reset() {
     updatePosition();
     updateRotation();
-    updateMass();
+    setMass(record_->mass);
     if (body_ != nullptr) {
         bring_to_rest(body_);
     }
@@ -99,9 +99,9 @@ void EnvObject::updateSides() {
     resize_geom(geom_, record_->sides);
 }
 
-void EnvObject::updateMass() {
+void EnvObject::setMass(double total) {
     if (body_ != nullptr) {
-        set_mass_by_total(body_, shape_of(geom_), record_->mass);
+        set_mass_by_total(body_, shape_of(geom_), total);
     }
 }
 

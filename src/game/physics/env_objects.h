@@ -22,11 +22,13 @@ public:
     // Puts it at rest where its record has it.
     void reset();
 
-    // Takes the record's position, rotation, sides or mass.
+    // Takes the record's position, rotation or sides.
     void updatePosition();
     void updateRotation();
     void updateSides();
-    void updateMass();
+
+    // Spreads this total mass over its present shape.
+    void setMass(double total);
 
     // The force that apply_world_forces gives it: the record's, until the first reset.
     void add_force();

@@ -45,6 +45,14 @@ void clamp_velocity(dBodyID body) {
     }
 }
 
+void blood_drag() {
+    for (const blood_drop& drop : blood_drops) {
+        if (drop.life != 0) {
+            clamp_velocity(drop.body);
+        }
+    }
+}
+
 // The fighters face each other, so the same force is mirrored for the first of them.
 void push_at_start(const player& who) {
     const double facing = fighter_of(who) % 2 == 0 ? -1 : 1;
@@ -93,10 +101,8 @@ void apply_thrust(int frame) {
 }
 
 void clamp_velocities() {
-    for (const blood_drop& drop : blood_drops) {
-        if (drop.life != 0 && !is_previewing()) {
-            clamp_velocity(drop.body);
-        }
+    if (!is_previewing()) {
+        blood_drag();
     }
     for (const player& who : ragdolls()) {
         if (!who.disabled) {

@@ -97,7 +97,7 @@ bool aim_pick_ray(dvec3 from, dvec3 toward) {
     return true;
 }
 
-std::optional<double> pick_ray_dist2(dGeomID geom) {
+std::optional<double> geom_contact_dist2(dGeomID geom) {
     dContactGeom contact;
     if (dCollide(ray_geom(), geom, 1, &contact, sizeof contact) == 0) {
         return std::nullopt;

@@ -56,6 +56,6 @@ void resize_geom(dGeomID geom, dvec3 sides);
 bool aim_pick_ray(dvec3 from, dvec3 toward);
 
 // The squared distance from the picking ray's start to where it meets the geom, if it does.
-std::optional<double> pick_ray_dist2(dGeomID geom);
+std::optional<double> geom_contact_dist2(dGeomID geom);
 
 } // namespace zv

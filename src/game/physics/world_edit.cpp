@@ -133,7 +133,8 @@ bool edit_object_mass(int object, double mass) {
     }
     if (get_env_obj(object)->body() != nullptr) {
         active_mod_world.objects[object].mass = mass;
-        update_both(object, &EnvObject::updateMass);
+        get_env_obj(object)->setMass(mass);
+        get_ghost_env_obj(object)->setMass(mass);
     }
     return true;
 }

@@ -22,12 +22,12 @@ bool has_changes(const player& who) {
            std::ranges::any_of(who.joints, unrecorded);
 }
 
-// A file holds positions with eight decimals, and the rest as `others` says.
+// A file holds positions with fine_decimals, and the rest with `others`.
 template <int Count>
-void store_bodies(std::span<const dBodyID> bodies, body_states<Count>& states, decimals others) {
+void store_bodies(std::span<const dBodyID> bodies, body_states<Count>& states, int others) {
     read_body_states(bodies, states);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        states.pos[i] = as_in_file(states.pos[i], decimals::eight);
+        states.pos[i] = as_in_file(states.pos[i], fine_decimals);
         states.quat[i] = as_in_file(states.quat[i], others);
         states.linvel[i] = as_in_file(states.linvel[i], others);
         states.angvel[i] = as_in_file(states.angvel[i], others);
@@ -54,7 +54,7 @@ void store_fighter(const player& who, fighter_keyframe& share) {
     share.joint_state = who.pending_state;
     share.grip = who.pending_grip;
     share.state_bits |= state_bits_bodies;
-    store_bodies(std::span(who.bodies), share, decimals::six);
+    store_bodies(std::span(who.bodies), share, usual_decimals);
 }
 
 void store_keyframe(keyframe_need need, keyframe& record) {
@@ -69,7 +69,7 @@ void store_keyframe(keyframe_need need, keyframe& record) {
         share.score = who.score;
     }
     record.has_env = !moving_env_bodies().empty();
-    store_bodies(moving_env_bodies(), record.env, decimals::eight);
+    store_bodies(moving_env_bodies(), record.env, fine_decimals);
 }
 
 void restore_bodies(const keyframe& record) {

@@ -66,7 +66,7 @@ struct game_rules {
     int teams = 0;
     std::array<int, 3> team_of{};
     int dqtimeout = 0; // frames
-    vec3 gravity{0.0F, 0.0F, -9.82F};
+    vec3 gravity{0.0f, 0.0f, -9.82f};
     int dqflag = 0;
     int rpg = 0;
 

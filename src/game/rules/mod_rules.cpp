@@ -26,8 +26,7 @@ kept_rules kept_from_next_mod;
 template <typename Action>
 void for_each_marked(const rule_marks& marks, Action action) {
     for (const game_rule& rule : game_rule_table()) {
-        if (marks.test(static_cast<std::size_t>(rule.id)) && rule.copy != nullptr &&
-            rule.id != rule_id::mod) {
+        if (marks.test(row_of(rule.id)) && rule.copy != nullptr && rule.id != rule_id::mod) {
             action(rule);
         }
     }
@@ -75,8 +74,8 @@ void rules_drop_mod(game_rules& rules) {
 void rules_complete_from_mod(game_rules& rules) {
     rule_marks open = pending_rule_marks & ~rule_locks;
     if (rules.custom_engage) {
-        open.reset(static_cast<std::size_t>(rule_id::engageplayerpos));
-        open.reset(static_cast<std::size_t>(rule_id::engageplayerrot));
+        open.reset(row_of(rule_id::engageplayerpos));
+        open.reset(row_of(rule_id::engageplayerrot));
     }
     for_each_marked(open, [&](const game_rule& rule) { rule.copy(pending_rules, rules); });
 }

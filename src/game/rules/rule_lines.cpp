@@ -137,7 +137,7 @@ rule_marks newgame_given_rules(int field_count) {
     rule_marks marks;
     visit_newgame_fields(unused_rules, unused_words, [&](const auto&, rule_list given) {
         if (field_count-- > 0) {
-            std::ranges::for_each(given, [&](rule_id id) { marks.set(static_cast<std::size_t>(id)); });
+            std::ranges::for_each(given, [&](rule_id id) { marks.set(row_of(id)); });
         }
     });
     return marks;

@@ -8,9 +8,6 @@
 
 namespace zv {
 
-// The number of fields of a whole NEWGAME line.
-inline constexpr int newgame_field_count = 30;
-
 // The NEWGAME line for a record, with its line feed.
 std::string rules_write_newgame(int number, const game_rules& rules);
 

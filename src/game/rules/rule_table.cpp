@@ -5,6 +5,7 @@
 #include "base/number_readers.h"
 #include "base/paths.h"
 #include "game/rules/rule_values.h"
+#include "game/state/file_precision.h"
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@ namespace zv {
 namespace {
 
 constexpr int shown_decimals = 2;
-constexpr int stored_decimals = 6;
 constexpr std::string_view no_value = "none";
 
 template <auto... Fields>
@@ -70,37 +70,36 @@ void set_defaults(std::string_view value, game_rules& rules) {
     rules_set_defaults(value == "multi" ? play_mode::multi : play_mode::single, rules);
 }
 
-using r = game_rules;
-
 constexpr auto rule_rows = std::to_array<game_rule>({
-    {rule_id::mod, "mod", "mo", rule_type::text, set_mod, format_mod, copy_fields<&r::mod>},
-    number_rule<&r::matchframes>(rule_id::matchframes, "matchframes", "mf"),
+    {rule_id::mod, "mod", "mo", rule_type::text, set_mod, format_mod, copy_fields<&game_rules::mod>},
+    number_rule<&game_rules::matchframes>(rule_id::matchframes, "matchframes", "mf"),
     {rule_id::turnframes, "turnframes", "tf", rule_type::number, rules_parse_turnframes, format_turnframes,
-     copy_fields<&r::turnframes, &r::turnframes_count>},
-    number_rule<&r::flags>(rule_id::flags, "flags", "fl"),
+     copy_fields<&game_rules::turnframes, &game_rules::turnframes_count>},
+    number_rule<&game_rules::flags>(rule_id::flags, "flags", "fl"),
     flag_rule<rule_flag_dismemberment>(rule_id::dismemberment, "dismemberment", "di"),
     flag_rule<rule_flag_fracture>(rule_id::fracture, "fracture", "fr"),
     flag_rule<rule_flag_disqualification>(rule_id::disqualification, "disqualification", "dq"),
-    number_rule<&r::dqtimeout>(rule_id::dqtimeout, "dqtimeout", "dqt"),
-    number_rule<&r::dqflag>(rule_id::dqflag, "dqflag", "dqf"),
-    number_rule<&r::dismemberthreshold>(rule_id::dismemberthreshold, "dismemberthreshold", "dt"),
-    number_rule<&r::fracturethreshold>(rule_id::fracturethreshold, "fracturethreshold", "ft"),
-    number_rule<&r::dojotype>(rule_id::dojotype, "dojotype", "dt"),
-    number_rule<&r::dojosize>(rule_id::dojosize, "dojosize", "ds"),
-    number_rule<&r::engagedistance>(rule_id::engagedistance, "engagedistance", "ed"),
-    number_rule<&r::engageheight>(rule_id::engageheight, "engageheight", "eh"),
-    number_rule<&r::engagerotation>(rule_id::engagerotation, "engagerotation", "er"),
-    number_rule<&r::engagespace>(rule_id::engagespace, "engagespace", "es"),
+    number_rule<&game_rules::dqtimeout>(rule_id::dqtimeout, "dqtimeout", "dqt"),
+    number_rule<&game_rules::dqflag>(rule_id::dqflag, "dqflag", "dqf"),
+    number_rule<&game_rules::dismemberthreshold>(rule_id::dismemberthreshold, "dismemberthreshold", "dt"),
+    number_rule<&game_rules::fracturethreshold>(rule_id::fracturethreshold, "fracturethreshold", "ft"),
+    number_rule<&game_rules::dojotype>(rule_id::dojotype, "dojotype", "dt"),
+    number_rule<&game_rules::dojosize>(rule_id::dojosize, "dojosize", "ds"),
+    number_rule<&game_rules::engagedistance>(rule_id::engagedistance, "engagedistance", "ed"),
+    number_rule<&game_rules::engageheight>(rule_id::engageheight, "engageheight", "eh"),
+    number_rule<&game_rules::engagerotation>(rule_id::engagerotation, "engagerotation", "er"),
+    number_rule<&game_rules::engagespace>(rule_id::engagespace, "engagespace", "es"),
     {rule_id::engageplayerpos, "engageplayerpos", "pp", rule_type::text, parse_engage_positions,
-     format_engage_positions, copy_fields<&r::engage_pos, &r::custom_engage>},
+     format_engage_positions, copy_fields<&game_rules::engage_pos, &game_rules::custom_engage>},
     {rule_id::engageplayerrot, "engageplayerrot", "pr", rule_type::text, parse_engage_rotations,
-     format_engage_rotations, copy_fields<&r::engage_rot>},
-    number_rule<&r::damage>(rule_id::damage, "damage", "da"),
+     format_engage_rotations, copy_fields<&game_rules::engage_rot>},
+    number_rule<&game_rules::damage>(rule_id::damage, "damage", "da"),
     {rule_id::gravity, "gravity", "gr", rule_type::text, parse_gravity, format_gravity,
-     copy_fields<&r::gravity>},
-    {rule_id::sumo, "sumo", "su", rule_type::on_off, set_sumo, format_number<&r::sumo>,
-     copy_fields<&r::sumo>},
-    {rule_id::rpg, "rpg", "rp", rule_type::number, set_rpg, format_number<&r::rpg>, copy_fields<&r::rpg>},
+     copy_fields<&game_rules::gravity>},
+    {rule_id::sumo, "sumo", "su", rule_type::on_off, set_sumo, format_number<&game_rules::sumo>,
+     copy_fields<&game_rules::sumo>},
+    {rule_id::rpg, "rpg", "rp", rule_type::number, set_rpg, format_number<&game_rules::rpg>,
+     copy_fields<&game_rules::rpg>},
     {rule_id::defaults, "default", "de", rule_type::text, set_defaults},
     {rule_id::desc, "desc", "des", rule_type::text},
     {rule_id::motd, "motd", "mot", rule_type::text},
@@ -109,7 +108,7 @@ constexpr auto rule_rows = std::to_array<game_rule>({
     {rule_id::minbelt, "minbelt", "min", rule_type::number},
     {rule_id::maxbelt, "maxbelt", "max", rule_type::number},
     {rule_id::queuejump, "queuejump", "qj", rule_type::number},
-    number_rule<&r::reactiontime>(rule_id::reactiontime, "reactiontime", "re"),
+    number_rule<&game_rules::reactiontime>(rule_id::reactiontime, "reactiontime", "re"),
 });
 static_assert(std::ranges::is_sorted(rule_rows, {}, &game_rule::id));
 
@@ -150,7 +149,7 @@ std::string rules_format_value(play_mode mode, rule_id id, const game_rules& rul
     if (id == rule_id::defaults) {
         return mode == play_mode::multi ? "multi" : "single";
     }
-    const game_rule& rule = rule_rows[static_cast<std::size_t>(id)];
+    const game_rule& rule = rule_rows[row_of(id)];
     return rule.format != nullptr ? rule.format(rules, shown_decimals) : std::string(no_value);
 }
 
@@ -163,7 +162,7 @@ std::string rules_exact_text(const game_rule& rule, const game_rules& rules) {
     const std::string shown = rule.format(rules, shown_decimals);
     game_rules read_back = rules;
     rule.set(shown, read_back);
-    return read_back == rules ? shown : rule.format(rules, stored_decimals);
+    return read_back == rules ? shown : rule.format(rules, usual_decimals);
 }
 
 } // namespace zv

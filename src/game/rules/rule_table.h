@@ -46,7 +46,12 @@ enum class rule_id {
 };
 inline constexpr int rule_count = 32;
 
-// One flag for each rule, by rule_id.
+// A rule's place in game_rule_table and in rule_marks.
+constexpr std::size_t row_of(rule_id id) {
+    return static_cast<std::size_t>(id);
+}
+
+// One flag for each rule.
 using rule_marks = std::bitset<rule_count>;
 
 // How a rule's value is shown.

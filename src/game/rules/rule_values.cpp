@@ -3,9 +3,9 @@
 #include "base/checks.h"
 #include "base/format.h"
 #include "base/number_readers.h"
+#include "game/state/file_precision.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zv {
 namespace {
@@ -41,12 +41,7 @@ std::string format_vector(vec3 v, char separator, int decimals) {
                          v.z);
 }
 
-vec3 round_to_millionths(vec3 v) {
-    const auto round = [](double value) { return static_cast<float>(std::nearbyint(value * 1e6) / 1e6); };
-    return {round(v.x), round(v.y), round(v.z)};
-}
-
-void limit(int& value) {
+void hold_in_range(int& value) {
     constexpr int most = static_cast<int>(max_magnitude);
     value = std::clamp(value, -most, most);
 }
@@ -106,21 +101,21 @@ std::string format_gravity(const game_rules& rules, int decimals) {
 void rules_make_playable(game_rules& rules) {
     for (int* value : {&rules.reactiontime, &rules.early_turn_length, &rules.engagedistance,
                        &rules.engageheight, &rules.engagerotation}) {
-        limit(*value);
+        hold_in_range(*value);
     }
-    std::ranges::for_each(rules.turnframes, limit);
+    std::ranges::for_each(rules.turnframes, hold_in_range);
     if (!is_bounded(rules.gravity)) {
         print_error("gravity out of range\n");
         rules.gravity = default_rules.gravity;
     }
-    rules.gravity = round_to_millionths(rules.gravity);
+    rules.gravity = to_vec3(rule_as_in_file(rules.gravity));
     for (vec3& position : rules.engage_pos) {
         if (!is_bounded(position)) {
             print_error("engage position out of range\n");
             position = {};
             rules.custom_engage = false;
         }
-        position = round_to_millionths(position);
+        position = to_vec3(rule_as_in_file(position));
     }
 }
 

@@ -98,13 +98,13 @@ vec3 scaled_point(vec3 point, bool on_arm, build scale) {
 }
 
 vec3 scaled_capsule(vec3 sides, build scale) {
-    constexpr float min_length = 0.01F;
+    constexpr float min_length = 0.01f;
     const float radius = scale.width * sides.x;
     return {radius, std::max(scale.height * (2 * sides.x + sides.y) - 2 * radius, min_length), sides.z};
 }
 
 vec3 scaled_box(int body, vec3 sides, build scale) {
-    constexpr float right_arm_stretch = 1.6F;
+    constexpr float right_arm_stretch = 1.6f;
     if (!is_arm(body)) {
         return {scale.width * sides.x, scale.depth * sides.y, scale.height * sides.z};
     }

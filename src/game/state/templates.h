@@ -19,7 +19,7 @@ inline constexpr int flag_static = 0x8;
 inline constexpr int flag_no_grab = 0x10;
 inline constexpr int flag_no_dq = 0x20;
 
-inline constexpr float default_density = 0.25F;
+inline constexpr float default_density = 0.25f;
 
 // A joint's dm_threshold when the rules' dismemberthreshold is to be used.
 inline constexpr int threshold_from_rules = -1;

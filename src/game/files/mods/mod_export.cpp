@@ -21,10 +21,10 @@ std::string line(int depth, std::string_view keyword, std::string_view parameter
 std::string field_lines(int depth, const std::vector<mod_field>& fields, bool own_surfaces = false) {
     std::string text;
     for (const mod_field& field : fields) {
-        const bool wanted =
-            field.use == field_use::always || (field.use == field_use::surface && own_surfaces);
+        const bool is_surface = field.use == field_use::surface;
+        const bool wanted = field.use == field_use::always || (is_surface && own_surfaces);
         if (const std::optional<std::string> parameter = mod_value_text(field.value); wanted && parameter) {
-            text += line(depth, field.keyword, *parameter);
+            text += line(is_surface ? depth + 1 : depth, field.keyword, *parameter);
         }
     }
     return text;

@@ -61,7 +61,7 @@ std::vector<mod_field> mod_fields(env_obj& object) {
         {"material", &object.material},
         {"flag", mod_flags{object.flag}},
         {"bounce", number(object.bounce), field_use::surface},
-        {"friction", number(object.friction), field_use::surface},
+        {"friction", number(object.friction, number_kind::rough), field_use::surface},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "game/rules/mod_rules.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace zv {
 namespace {
@@ -41,21 +42,21 @@ void restore_unsound_bodies(fighter_template& fighter) {
 }
 
 void drop_unsound_objects(mod_world& description) {
-    for (int number = 1; env_obj & object : description.objects) {
+    for (int index = 0; index < max_env_objects; ++index) {
+        env_obj& object = description.objects[index];
         if (object.defined && !is_sound_shape({object.shape, object.sides})) {
-            print_error("env_obj %i lacks a side of its shape\n", number);
+            print_error("env_obj %i lacks a side of its shape\n", index + 1);
             object = {};
         }
-        ++number;
     }
-    for (int number = 1; env_joint & joint : description.object_joints) {
+    for (int index = 0; index < max_env_joints; ++index) {
+        env_joint& joint = description.object_joints[index];
         const bool has_objects =
             description.objects[joint.object_a].defined && description.objects[joint.object_b].defined;
         if (joint.defined && !(has_objects && is_direction(to_dvec3(joint.axis)))) {
-            print_error("env_obj_joint %i lacks an object or an axis\n", number);
+            print_error("env_obj_joint %i lacks an object or an axis\n", index + 1);
             joint = {};
         }
-        ++number;
     }
 }
 
@@ -75,7 +76,7 @@ bool load_mod_file(std::string_view name) {
 bool load_rpg_mod_file(int player, std::string_view name) {
     parser().player = player;
     parser().context = mod_context::none;
-    parser().description.shared_tables = false;
+    parser().parsed_mod_world.shared_tables = false;
     const std::optional<std::string> folder = custom_folder(player_folder_name(name).value_or(""));
     if (!folder || !parse_mod_lines(*folder + "/rpg.zvm")) {
         std::printf("Unable to open mod custom/%.*s/rpg.zvm\n", ZV_VIEW_ARGS(name));
@@ -93,7 +94,7 @@ void parse_mod_cmd(std::string_view line) {
 }
 
 const mod_world& build_mod_world() {
-    mod_world& description = parser().description;
+    mod_world& description = parser().parsed_mod_world;
     std::ranges::for_each(description.fighters, restore_unsound_bodies);
     drop_unsound_objects(description);
     if (description.shared_tables) {

@@ -13,7 +13,7 @@ namespace zv {
 namespace {
 
 std::vector<mod_field> fields_of_block(mod_parser& parser, vec3& unused_color) {
-    mod_world& description = parser.description;
+    mod_world& description = parser.parsed_mod_world;
     fighter_template& fighter = description.fighters[parser.player];
     switch (parser.context) {
     case mod_context::body:
@@ -36,8 +36,10 @@ std::vector<mod_field> fields_of_block(mod_parser& parser, vec3& unused_color) {
 void report_out_of_context(const std::string& keyword) {
     if (keyword == "radius") {
         print_error("Unexpected radius command\n");
+    } else if (keyword == "rot") {
+        print_error("rotate statement out of context\n");
     } else {
-        print_error("%s statement out of context\n", keyword == "rot" ? "rotate" : keyword.c_str());
+        print_error("%s statement out of context\n", keyword.c_str());
     }
 }
 
@@ -47,12 +49,12 @@ void set_field(mod_parser& parser, const mod_line& line) {
     }
     vec3 unused_color;
     std::vector<mod_field> fields = fields_of_block(parser, unused_color);
-    fields.push_back(mod_friction_field(parser.description)); // an object's own comes before it
+    fields.push_back(mod_friction_field(parser.parsed_mod_world)); // an object's own comes before it
     const auto field = std::ranges::find(fields, line.keyword, &mod_field::keyword);
     if (field == fields.end()) {
         report_out_of_context(line.keyword);
     } else if (read_mod_value(line, field->value) && field->use == field_use::surface) {
-        parser.description.own_surfaces = true;
+        parser.parsed_mod_world.own_surfaces = true;
     }
 }
 
@@ -66,31 +68,35 @@ void open_plain_block(mod_parser& parser, const mod_line& /*line*/) {
     open_block(parser, Context);
 }
 
-void refuse_block(mod_parser& parser, const std::string& message) {
-    print_error("%s\n", message.c_str());
+// The message has one %s, for the line's parameter.
+void refuse_block(mod_parser& parser, const char* message, const mod_line& line) {
+    print_error(message, line.parameter.c_str());
     open_block(parser, mod_context::refused);
 }
 
+// The row of a body or joint table that the parameter names.
 template <typename Rows>
-void open_named_block(mod_parser& parser, mod_context context, const Rows& rows, const mod_line& line) {
+std::optional<int> named_row(const Rows& rows, const mod_line& line) {
     const auto row =
         std::ranges::find(rows, text_reader(line.parameter).next_word(), &Rows::value_type::name);
-    if (row == rows.end()) {
-        refuse_block(parser, "no such " + line.keyword + ' ' + line.parameter);
-    } else {
-        open_block(parser, context, static_cast<int>(row - rows.begin()));
-    }
+    return row != rows.end() ? std::optional(static_cast<int>(row - rows.begin())) : std::nullopt;
 }
 
 void open_body(mod_parser& parser, const mod_line& line) {
-    open_named_block(parser, mod_context::body, default_fighter().bodies, line);
+    if (const std::optional<int> body = named_row(default_fighter().bodies, line)) {
+        open_block(parser, mod_context::body, *body);
+    } else {
+        refuse_block(parser, "no such body %s\n", line);
+    }
 }
 
 void open_joint(mod_parser& parser, const mod_line& line) {
     if (line.parameter == "l_axilla") {
         open_block(parser, mod_context::joint, joint_l_pecs);
+    } else if (const std::optional<int> joint = named_row(default_fighter().joints, line)) {
+        open_block(parser, mod_context::joint, *joint);
     } else {
-        open_named_block(parser, mod_context::joint, default_fighter().joints, line);
+        refuse_block(parser, "no such joint %s\n", line);
     }
 }
 
@@ -104,10 +110,10 @@ void open_object(mod_parser& parser, const mod_line& line) {
     text_reader reader(line.parameter);
     const std::optional<int> object = next_index(reader, max_env_objects);
     if (!object) {
-        refuse_block(parser, "Environment object out of range (" + line.parameter + ")");
+        refuse_block(parser, "Environment object out of range (%s)\n", line);
         return;
     }
-    parser.description.objects[*object].defined = true;
+    parser.parsed_mod_world.objects[*object].defined = true;
     open_block(parser, mod_context::env_obj, *object);
 }
 
@@ -116,13 +122,13 @@ void open_object_joint(mod_parser& parser, const mod_line& line) {
     const std::optional<int> index = next_index(reader, max_env_joints);
     const std::optional<int> a = next_index(reader, max_env_objects);
     const std::optional<int> b = next_index(reader, max_env_objects);
-    const std::string quoted = " (env_obj_joint " + line.parameter + ")";
     if (!index || !a || !b || a == b) {
-        refuse_block(parser, "Environment object joint parameter(s) invalid" + quoted);
-    } else if (!parser.description.objects[*a].defined || !parser.description.objects[*b].defined) {
-        refuse_block(parser, "Environment object joint refers to a non defined obj" + quoted);
+        refuse_block(parser, "Environment object joint parameter(s) invalid (env_obj_joint %s)\n", line);
+    } else if (!parser.parsed_mod_world.objects[*a].defined || !parser.parsed_mod_world.objects[*b].defined) {
+        refuse_block(parser, "Environment object joint refers to a non defined obj (env_obj_joint %s)\n",
+                     line);
     } else {
-        env_joint& joint = parser.description.object_joints[*index];
+        env_joint& joint = parser.parsed_mod_world.object_joints[*index];
         joint.defined = true;
         joint.object_a = *a;
         joint.object_b = *b;
@@ -137,7 +143,7 @@ void choose_player(mod_parser& parser, const mod_line& line) {
         return;
     }
     parser.player = player;
-    parser.description.shared_tables = false;
+    parser.parsed_mod_world.shared_tables = false;
 }
 
 // False when the keyword names no rule.
@@ -149,7 +155,7 @@ bool set_rule(const mod_line& line) {
     if (id == rule_id::defaults) {
         pending_rule_marks.set();
     }
-    pending_rule_marks.set(static_cast<std::size_t>(id));
+    pending_rule_marks.set(row_of(id));
     return true;
 }
 
@@ -158,11 +164,11 @@ void set_gravity(mod_parser& /*parser*/, const mod_line& line) {
 }
 
 void set_version(mod_parser& parser, const mod_line& line) {
-    parser.description.version = int_or_zero(line.parameter);
+    parser.parsed_mod_world.version = int_or_zero(line.parameter);
 }
 
 void set_message(mod_parser& parser, const mod_line& line) {
-    parser.description.message = line.parameter;
+    parser.parsed_mod_world.message = line.parameter;
 }
 
 enum class parameter { needed, none };

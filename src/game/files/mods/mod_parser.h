@@ -21,7 +21,7 @@ enum class mod_context {
 
 // A world as far as it has been read. A new record is the built-in world.
 struct mod_parser {
-    mod_world description;
+    mod_world parsed_mod_world;
     mod_context context = mod_context::none;
     int player = 0;
     int index = 0; // of the body, joint, object or object joint

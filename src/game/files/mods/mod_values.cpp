@@ -158,11 +158,11 @@ bool read(const mod_line& line, material_kind* field) {
     return read_name(line, material_names, *field) || refuse("Unknown material (" + line.parameter + ")");
 }
 
-// Six decimals where they read back as the same number, else as many digits as it takes.
+// The usual decimals where they read back as the same number, else as many digits as it takes.
 template <typename Number>
 std::string exact_text(Number stored, number_kind kind = number_kind::any) {
     const double written = kind == number_kind::degrees ? degrees<double>(stored) : stored;
-    std::string text = string_printf("%f", written);
+    std::string text = string_printf(kind == number_kind::rough ? "%.2f" : "%f", written);
     for (int digits = 1; digits <= std::numeric_limits<double>::max_digits10 &&
                          stored_form<Number>(double_or_zero(text), kind) != stored;
          ++digits) {

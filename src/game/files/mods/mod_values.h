@@ -19,7 +19,7 @@ struct mod_line {
     std::string parameter;
 };
 
-// Numbers that a line must give in full, and what they have to be.
+// What the numbers of a line have to be. Unless it says otherwise, all must be there.
 enum class number_kind {
     any,
     size,      // one that the physics can take
@@ -28,6 +28,7 @@ enum class number_kind {
     direction,
     degrees, // kept in radians
     color,   // alpha may be missing
+    rough,   // exported with two decimals, where those are enough
 };
 
 template <typename Number>
