@@ -96,6 +96,16 @@ TEST_F(Console, AServerWritesNothingAndStaysInTheGameFolder) {
     EXPECT_TRUE(file_exists("stolen.zvm"));
 }
 
+TEST_F(Console, AServerCannotRunWhatItSentOrTouchTheAccount) {
+    game.game_type = play_mode::multi;
+    put_file("data/sent.tga", "echo sent\n");
+    for (const char* line :
+         {"exec data/sent.tga", "opt autoupdate 1", "lo eve x", "pass x", "rm", "fm", "rb ann"}) {
+        EXPECT_FALSE(console_exec(line, console_mode::restricted)) << line;
+    }
+    EXPECT_THAT(take_messages(), IsEmpty());
+}
+
 TEST_F(Console, AFileThatRunsItselfStops) {
     std::string lines;
     for (int i = 0; i < 100; ++i) {

@@ -232,6 +232,20 @@ TEST_F(OnlineMatch, ChatGoesBothWaysAndTheServerRunsOnlyHarmlessCommands) {
     EXPECT_FALSE(std::filesystem::exists("stolen.zvm"));
 }
 
+TEST_F(OnlineMatch, ClosingARoomsTabLeavesThatRoomOnly) {
+    tcp_peer lobby;
+    put_file("hosts.cfg", "lobby_host " + lobby.address() + "\n");
+    join_as(ann);
+    game.command("addtab tea");
+    game.command("chat tea");
+    ASSERT_TRUE(lobby.accept());
+    game.command("closetab");
+    EXPECT_EQ(lobby.await_line("QUIT"), "QUIT");
+
+    game.type_line("still here");
+    EXPECT_EQ(server.await_line("SAY"), "SAY still here");
+}
+
 TEST_F(OnlineMatch, FreePlayWorksAfterTheConnectionIsLostInMidTurn) {
     join_as(ann);
     server.send("JOINT 0;\nJOINT 1;\n" + state_at(10, 1));

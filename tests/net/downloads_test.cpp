@@ -115,6 +115,19 @@ TEST_F(Downloads, AFailedTransferLeavesTheOldFile) {
     EXPECT_EQ(offer("data/b.tga", "1", "/moved"), fetch_result::downloaded);
 }
 
+TEST_F(Downloads, AServerCanNeitherFillTheDiskNorSendWhatWouldStallTheGame) {
+    web.serve("/long", std::string(megabyte + 1, '\n'));
+    EXPECT_EQ(offer("data/a.zvm", "1", "/long"), fetch_result::failed);
+    // The header of a picture of 2048 by 2048 pixels.
+    web.serve("/vast", std::string(12, '\0') + std::string{0, 8, 0, 8, 32, 0});
+    EXPECT_EQ(offer("data/a.TGA", "1", "/vast"), fetch_result::failed);
+    EXPECT_TRUE(fs::is_empty("data"));
+
+    content_downloader five_bytes({}, 5);
+    EXPECT_EQ(five_bytes.fetch_offered_file(web.url("/new") + " data/a.wav 1"), fetch_result::downloaded);
+    EXPECT_EQ(five_bytes.fetch_offered_file(web.url("/new") + " data/b.wav 1"), fetch_result::failed);
+}
+
 TEST_F(Downloads, APlayersLooksArriveInTheBackground) {
     web.serve("/zorvadin/usertextures.php", "# textures\r\n" + web.url("/new") + " custom/A&B/Head.tga " +
                                                 md5_string_hex("new") + "\r\n" + web.url("/new") +

@@ -112,20 +112,25 @@ TEST_F(Connection, AMalformedStreamIsDroppedAndDoesNotSpoilTheNext) {
 }
 
 TEST_F(Connection, SaysQuitWhenItCloses) {
-    EXPECT_TRUE(network.send_line("SPEC"));
+    EXPECT_TRUE(network.net_send_buf("SPEC"));
     EXPECT_TRUE(network.close());
     EXPECT_FALSE(network.close());
     EXPECT_EQ(server.read_rest(), "SPEC\nQUIT\n");
 }
 
+TEST_F(Connection, OneLineIsNeverSentAsTwo) {
+    network.net_send_buf("kick ann\rop eve\nop eve");
+    EXPECT_EQ(server.read_line(), "kick ann op eve op eve");
+}
+
 TEST_F(Connection, SendingFailsWhenTheServerIsGone) {
     server.hang_up();
-    EXPECT_TRUE(eventually([&] { return !network.send_line("PING"); }));
-    EXPECT_FALSE(network.send_line("PING"));
+    EXPECT_TRUE(eventually([&] { return !network.net_send_buf("PING"); }));
+    EXPECT_FALSE(network.net_send_buf("PING"));
 }
 
 TEST_F(Connection, SendingFailsWhenTheServerStopsReading) {
-    EXPECT_FALSE(network.net_send_buf(std::string(64 << 20, 'x')));
+    EXPECT_FALSE(network.send_all(std::string(64 << 20, 'x')));
 }
 
 TEST(Connecting, SaysWhyItFailed) {

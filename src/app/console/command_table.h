@@ -20,11 +20,15 @@ enum class command_listing { full, brief };
 // What a command's argument could do in the wrong hands.
 enum class command_risk {
     none,
-    // It starts a program or names a file to write: a server may not run it.
+    // It starts a program, names a file to write, or drops what the user has stored: a server may not run it.
     writes,
     // It names a file or a folder to read: a server may not lead it out of the game's folders.
     reads,
-    // It is a password, or a name and a password: that is neither shown nor stored.
+    // It names a file of commands: a server may not name one that it could have sent itself.
+    runs,
+    // It names an option: whether a server may send files is not for that server to say.
+    sets_option,
+    // It is a password, or a name and a password: that is neither shown nor stored, and no server runs it.
     password,
     name_and_password,
 };

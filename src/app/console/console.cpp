@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/message_log.h"
 #include "base/number_readers.h"
+#include "base/options.h"
 #include "base/paths.h"
 #include "base/text/strings.h"
 #include "base/text/utf16.h"
@@ -56,12 +57,29 @@ bool holds_secret(const console_cmd& command) {
     return command.risk == command_risk::password || command.risk == command_risk::name_and_password;
 }
 
+bool stays_in_game_folder(std::string_view argument) {
+    return std::ranges::all_of(str_split(argument, " \t"), is_inside_game_folder);
+}
+
 bool is_safe_from_a_server(const console_cmd& command, const command_line_parts& parts) {
-    if (command.risk == command_risk::writes || !parts.output.empty()) {
+    if (!parts.output.empty()) {
         return false;
     }
-    return command.risk != command_risk::reads ||
-           std::ranges::all_of(str_split(parts.argument, " \t"), is_inside_game_folder);
+    switch (command.risk) {
+    case command_risk::none:
+        return true;
+    case command_risk::reads:
+        return stays_in_game_folder(parts.argument);
+    case command_risk::runs:
+        return stays_in_game_folder(parts.argument) && parts.argument.ends_with(".zvs");
+    case command_risk::sets_option:
+        return text_reader(parts.argument).next_word() != option_row(opt::autoupdate).name;
+    case command_risk::writes:
+    case command_risk::password:
+    case command_risk::name_and_password:
+        break;
+    }
+    return false;
 }
 
 void report_missing_argument(std::string_view line, const command_line_parts& parts) {

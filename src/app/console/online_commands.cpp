@@ -32,7 +32,7 @@ std::optional<std::string> required_address(host_setting setting) {
         show_system_message(missing_host_message(setting));
         return std::nullopt;
     }
-    return host->name + ":" + std::to_string(host->port);
+    return address_text_of(*host);
 }
 
 void send_on_tab(std::string_view command, std::string_view argument) {

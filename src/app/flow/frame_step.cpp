@@ -2,7 +2,6 @@
 
 #include "app/screens/screen_state.h"
 #include "app/window/desktop.h"
-#include "base/message_log.h"
 #include "game/match/match_step.h"
 #include "game/state/world_state.h"
 #include "net/downloads/downloads.h"
@@ -33,7 +32,6 @@ void run_services() {
     if (frame_step_count++ % steps_per_chat_poll == 0) {
         poll_chat_rooms();
     }
-    chat_print_posted();
     if (collect_downloads()) {
         reload_all_customs();
         load_own_textures();

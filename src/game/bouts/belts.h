@@ -10,7 +10,7 @@ struct belt {
 };
 
 // The row of the belt table from which players may name their own belt.
-constexpr int custom_belt_row = 3;
+inline constexpr int custom_belt_row = 3;
 
 // The belt worn at a qi; white for a negative one.
 const belt& belt_for_qi(int qi);

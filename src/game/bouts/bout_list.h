@@ -7,10 +7,10 @@
 
 namespace zv {
 
-constexpr int max_bouts = 32;
+inline constexpr int max_bouts = 32;
 
 // The client id of the BOUT line that closes a list.
-constexpr int end_of_bouts = -1;
+inline constexpr int end_of_bouts = -1;
 
 // One player of a room's queue, as a BOUT line announces it.
 struct bout_player {

@@ -7,8 +7,8 @@
 
 namespace zv {
 
-constexpr int max_spectators = 32;
-constexpr int spectator_list_count = 8;
+inline constexpr int max_spectators = 32;
+inline constexpr int spectator_list_count = 8;
 
 // The names of those who watch a room; the first empty name ends the list.
 using spectator_list = std::array<fixed_string<32>, max_spectators>;

@@ -39,8 +39,10 @@ login_result account_login(std::string_view name, std::string_view password,
     }
     const std::string query = "?username=" + url_encode(user) + "&md5password=" + md5_string_hex(password);
     const auto [status, body] = http_ask(*page + query, std::nullopt, connect_limit);
+    if (status.is_start_failure()) {
+        return answer(login_result::refused, "error : failed to start initialize curl");
+    }
     if (!status.ok()) {
-        print_error("Unable to log in. Curl error: %d %s\n", status.code, status.text());
         return answer(login_result::transfer_failed, string_printf("error : %s", status.text()));
     }
     return answer(body == "PASS" ? login_result::accepted : login_result::refused, body);

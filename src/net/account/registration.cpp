@@ -1,6 +1,5 @@
 #include "net/account/registration.h"
 
-#include "base/format.h"
 #include "base/hosts.h"
 #include "base/text/strings.h"
 #include "base/text/utf16.h"
@@ -52,10 +51,13 @@ std::string encode(const registration_form& form) {
     return "username=" + url_encode(form.name) + email + "&password=" + url_encode(form.password);
 }
 
-std::string network_error() {
+std::string web_site() {
     const std::string web_host = host_value(host_setting::web_host);
-    return "Network Error! Please create your account from " +
-           (web_host.empty() ? host_value(host_setting::forum_host) : web_host);
+    return web_host.empty() ? host_value(host_setting::forum_host) : web_host;
+}
+
+std::string network_error() {
+    return "Network Error! Please create your account from " + web_site();
 }
 
 objection read_reply(std::string_view body) {
@@ -77,8 +79,10 @@ objection try_to_register(const registration_form& form, std::chrono::seconds co
         return missing_host_message(host_setting::forum_host);
     }
     const http_reply reply = http_ask(*page, encode(form), connect_limit);
+    if (reply.status.is_start_failure()) {
+        return "Error! Please create your account from " + web_site();
+    }
     if (!reply.status.ok()) {
-        print_error("Unable to log in. Curl error: %d %s\n", reply.status.code, reply.status.text());
         return network_error() + ". " + reply.status.text();
     }
     return read_reply(reply.body);

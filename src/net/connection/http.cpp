@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <memory>
 
 namespace zv {
@@ -18,7 +19,8 @@ constexpr long max_redirects = 10;
 constexpr std::chrono::seconds answer_limit{5};
 constexpr std::size_t max_answer_size = 64 * 1024;
 
-// A download may take long, but not stand still for long.
+// A download may take long, but not crawl for long: every other one waits behind it.
+constexpr long min_bytes_per_second = 1000;
 constexpr std::chrono::seconds stall_limit{30};
 
 // Takes a piece of the reply; false ends the transfer.
@@ -70,14 +72,18 @@ private:
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
 };
 
-// A file that comes into being with the first write.
+// A file that comes into being with the first write, and takes no more than a number of bytes.
 class arriving_file {
 public:
-    explicit arriving_file(std::string_view path) : path_(path) {}
+    arriving_file(std::string_view path, std::size_t max_size) : path_(path), max_size_(max_size) {}
 
     bool write(std::string_view bytes) {
-        return open() && std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size();
+        size_ += bytes.size();
+        return !is_too_large() && open() &&
+               std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size();
     }
+
+    bool is_too_large() const { return size_ > max_size_; }
 
     bool finish() { return open() && std::fflush(file_.get()) == 0; }
 
@@ -96,15 +102,16 @@ private:
     }
 
     std::string_view path_;
+    std::size_t max_size_;
+    std::size_t size_ = 0;
     unique_file file_;
 };
 
 } // namespace
 
 void http_start() {
-    if (curl_global_init(CURL_GLOBAL_ALL) != CURLE_OK) {
-        print_error("failed to initialize curl\n");
-    }
+    // Should this fail, so does each transfer, which then reports it.
+    curl_global_init(CURL_GLOBAL_ALL);
 }
 
 void http_stop() {
@@ -117,6 +124,10 @@ bool http_status::is_http_error() const {
 
 bool http_status::is_time_out() const {
     return code == CURLE_OPERATION_TIMEDOUT;
+}
+
+bool http_status::is_start_failure() const {
+    return code == CURLE_FAILED_INIT;
 }
 
 const char* http_status::text() const {
@@ -135,6 +146,11 @@ http_reply http_ask(const std::string& url, const std::optional<std::string>& fo
         reply.body += piece;
         return reply.body.size() <= max_answer_size;
     });
+    if (reply.status.is_start_failure()) {
+        print_error("failed to initialize curl. Aborting login\n");
+    } else if (!reply.status.ok()) {
+        print_error("Unable to log in. Curl error: %d %s\n", reply.status.code, reply.status.text());
+    }
     return reply;
 }
 
@@ -144,15 +160,17 @@ http_status http_download(std::string_view url, const std::string& path, const d
     request.add_header("Cache-Control: no-cache");
     request.set(CURLOPT_FOLLOWLOCATION, options.redirects_are == redirects::followed ? 1L : 0L);
     request.set(CURLOPT_MAXREDIRS, max_redirects);
-    request.set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    request.set(CURLOPT_LOW_SPEED_LIMIT, min_bytes_per_second);
     request.set(CURLOPT_LOW_SPEED_TIME, stall_limit);
     request.set(CURLOPT_NOPROGRESS, 0L);
     request.set(CURLOPT_XFERINFOFUNCTION, ask_whether_cancelled);
     request.set(CURLOPT_XFERINFODATA, &options.cancelled);
 
-    arriving_file file(path);
+    arriving_file file(path, options.max_size);
     http_status status = request.perform([&file](std::string_view piece) { return file.write(piece); });
-    if (status.ok() && !file.finish()) {
+    if (file.is_too_large()) {
+        status.code = CURLE_FILESIZE_EXCEEDED;
+    } else if (status.ok() && !file.finish()) {
         status.code = CURLE_WRITE_ERROR;
     }
     if (!status.ok()) {

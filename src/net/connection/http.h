@@ -3,7 +3,7 @@
 #include "platform/socket.h"
 
 #include <chrono>
-#include <functional>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +23,8 @@ struct http_status {
     // The server answered, with an error status.
     bool is_http_error() const;
     bool is_time_out() const;
+    // libcurl could not be started.
+    bool is_start_failure() const;
     const char* text() const;
 };
 
@@ -31,7 +33,8 @@ struct http_reply {
     std::string body;
 };
 
-// A GET, or a POST of the form, for a short answer that the user waits for.
+// A GET, or a POST of the form, for the short answer of an account page, which the user waits for. A
+// failure is reported on standard error.
 http_reply http_ask(const std::string& url, const std::optional<std::string>& form,
                     std::chrono::seconds connect_limit);
 
@@ -40,6 +43,7 @@ enum class redirects { refused, followed };
 struct download_options {
     std::chrono::seconds connect_limit;
     redirects redirects_are;
+    std::size_t max_size; // in bytes; a longer reply fails
     cancel_check cancelled;
 };
 

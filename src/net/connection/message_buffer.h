@@ -10,7 +10,7 @@
 namespace zv {
 
 // The most that a packet may take, its closing line feed included. A text line has one byte less.
-constexpr std::size_t max_message_size = 4096;
+inline constexpr std::size_t max_message_size = 4096;
 
 // One text line or binary packet. It owns its bytes, so its handler may reconnect or hang up.
 class net_message {

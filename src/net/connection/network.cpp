@@ -3,11 +3,17 @@
 #include "base/format.h"
 #include "base/math/md5.h"
 
+#include <algorithm>
+
 namespace zv {
 namespace {
 
 constexpr std::chrono::seconds connect_limit{5};
 constexpr std::chrono::seconds send_limit{1};
+
+bool is_line_break(char character) {
+    return character == '\n' || character == '\r' || character == '\0';
+}
 
 std::string connect_error_text(const tcp_socket& socket) {
     if (socket.error_number() == 0) {
@@ -45,7 +51,7 @@ bool Network::close() {
     if (!is_connected()) {
         return false;
     }
-    send_line("QUIT");
+    net_send_buf("QUIT");
     drop({});
     return true;
 }
@@ -55,10 +61,16 @@ std::string Network::address_text() const {
     return address ? address_text_of(*address) : std::string();
 }
 
-bool Network::net_send_buf(std::string_view bytes) {
+bool Network::send_all(std::string_view bytes) {
     const bool sent = socket_.send(bytes, send_limit);
     error_text_ = sent ? std::string_view() : socket_.error_text();
     return sent;
+}
+
+bool Network::net_send_buf(std::string_view line) {
+    std::string text(line);
+    std::ranges::replace_if(text, is_line_break, ' ');
+    return send_all(text + '\n');
 }
 
 std::optional<net_message> Network::net_fetch_buf() {

@@ -12,10 +12,10 @@
 namespace zv {
 
 // How often a client tells its server that it is still there.
-constexpr std::chrono::milliseconds ping_interval{20'000};
+inline constexpr std::chrono::milliseconds ping_interval{20'000};
 
 // What the user is told when a server has gone away.
-constexpr std::string_view lost_contact_message = "Disconnected. Lost contact with server";
+inline constexpr std::string_view lost_contact_message = "Disconnected. Lost contact with server";
 
 // "host:port".
 std::string address_text_of(const host_address& address);
@@ -50,10 +50,11 @@ public:
     bool readable(std::chrono::milliseconds wait) const { return socket_.wait_readable(wait); }
 
     // Sends every byte. A failure leaves it to the caller to close.
-    bool net_send_buf(std::string_view bytes);
+    bool send_all(std::string_view bytes);
 
-    // The same for a text and a line feed after it.
-    bool send_line(std::string_view line) { return net_send_buf(std::string(line) + '\n'); }
+    // The same for a text and a line feed after it. A line break in the text goes out as a blank, so that
+    // no name can bring a command of its own.
+    bool net_send_buf(std::string_view line);
 
     // The next whole line or packet. Nothing when none has arrived yet, or when the stream has ended or
     // is malformed, which drops the connection.

@@ -7,9 +7,11 @@
 #include "base/number_readers.h"
 #include "base/paths.h"
 #include "base/text/strings.h"
+#include "game/customs/customs_file.h"
 #include "net/connection/http.h"
-#include "net/downloads/download_rules.h"
+#include "net/game_server/client.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace zv {
@@ -17,14 +19,26 @@ namespace {
 
 constexpr std::chrono::seconds connect_limit{10};
 constexpr const char* texture_list_file = "custom.tmp";
+constexpr std::size_t max_list_size = megabyte;
 
 void report_refusal(std::string_view name) {
-    chat_post(0, tmp_sprintf("download of %.*s refused", ZV_VIEW_ARGS(name)), msg_type::system);
+    chat_post(main_tab, tmp_sprintf("download of %.*s refused", ZV_VIEW_ARGS(name)), msg_type::system);
 }
 
-bool is_as_promised(const std::string& download, std::string_view expected) {
-    std::error_code ignored;
-    if (std::filesystem::is_empty(download, ignored)) {
+std::size_t size_limit_of(std::string_view path) {
+    return path == texture_list_file ? max_list_size : passive_size_limit(path);
+}
+
+// 0 for a file that is not there.
+std::size_t size_of_file(const std::string& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
+bool is_acceptable(const std::string& download, std::string_view target, std::string_view expected) {
+    if (is_oversized_picture(download, target)) {
+        report_refusal(target);
         return false;
     }
     const bool promised = !expected.empty() && expected != never_fetch && expected != always_fetch;
@@ -46,15 +60,15 @@ fetch_result content_downloader::fetch_offered_file(std::string_view offer) {
 }
 
 bool content_downloader::fetch_looks(std::string_view name) {
-    const auto folder = player_folder_name(name);
-    if (!folder) {
+    const auto items = item_file(player_folder_name(name).value_or(""));
+    if (!items) {
         report_refusal(name);
         return false;
     }
     const std::string query = "?username=" + url_encode(name);
     fetch_user_textures(query);
     const auto items_url = host_url(host_setting::content_host, "/cp/items.php" + query);
-    return items_url && zv_curl(*items_url, "custom/" + *folder + "/item.dat", always_fetch);
+    return items_url && zv_curl(*items_url, *items, always_fetch);
 }
 
 fetch_result content_downloader::fetch_if_needed(std::string_view url, std::string_view path,
@@ -97,15 +111,19 @@ void content_downloader::fetch_list(const std::string& list_path) {
 
 bool content_downloader::zv_curl(std::string_view url, const std::string& path, std::string_view expected) {
     const std::string download = path + ".tmp";
-    const http_status status = http_download(url, download, {connect_limit, redirects::followed, cancelled_});
+    const std::size_t max_size = std::min(size_limit_of(path), allowance_);
+    const http_status status =
+        http_download(url, download, {connect_limit, redirects::followed, max_size, cancelled_});
     if (!status.ok()) {
         print_error("curl error %d '%.*s' '%s'\n", status.code, ZV_VIEW_ARGS(url), path.c_str());
         return false;
     }
-    if (!is_as_promised(download, expected)) {
+    const std::size_t size = size_of_file(download);
+    if (size == 0 || !is_acceptable(download, path, expected)) {
         remove_file(download);
         return false;
     }
+    allowance_ -= std::min(size, allowance_);
     const std::error_code error = move_into_place(download, path);
     if (error) {
         print_error("zv_curl : rename '%s' to '%s' error %i %s\n", download.c_str(), path.c_str(),

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "net/downloads/download_rules.h"
 #include "platform/socket.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,7 +16,11 @@ enum class fetch_result { downloaded, up_to_date, failed };
 // replaced with a whole, verified download.
 class content_downloader {
 public:
-    explicit content_downloader(cancel_check cancelled = {}) : cancelled_(std::move(cancelled)) {}
+    // No server fills the disk: when this many bytes have been stored, every further download fails.
+    static constexpr std::size_t usual_allowance = 1024 * megabyte;
+
+    explicit content_downloader(cancel_check cancelled = {}, std::size_t allowance = usual_allowance)
+        : cancelled_(std::move(cancelled)), allowance_(allowance) {}
 
     // Serves "<url> <path> <checksum>".
     fetch_result fetch_offered_file(std::string_view offer);
@@ -29,6 +35,7 @@ private:
     bool zv_curl(std::string_view url, const std::string& path, std::string_view expected);
 
     cancel_check cancelled_;
+    std::size_t allowance_;
 };
 
 } // namespace zv

@@ -14,7 +14,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto passive_endings = std::to_array<std::string_view>({".tga", ".wav", ".zvm", ".inc", ".rpl"});
+struct passive_kind {
+    std::string_view ending;
+    std::size_t max_size;
+};
+
+// The main thread reads these files whole, so each kind has room for a real one and little more.
+constexpr auto passive_kinds = std::to_array<passive_kind>({
+    {".tga", 8 * megabyte},
+    {".wav", 8 * megabyte},
+    {".rpl", 4 * megabyte},
+    {".zvm", megabyte},
+    {".inc", megabyte},
+    {"/item.dat", megabyte},
+});
+
+constexpr unsigned max_picture_side = 1024;
+// Where a TGA file's header has the width, and after it the height, each a little-endian pair of bytes.
+constexpr std::size_t tga_width_offset = 12;
+constexpr std::size_t tga_height_offset = 14;
+
 constexpr auto offered_folders = std::to_array<std::string_view>({"custom/", "data/", "replay/"});
 
 // The one spelling of a path: "data/./a" and "data\\a" are "data/a".
@@ -25,6 +44,14 @@ std::string normal_path(std::string_view path) {
 bool exists(const std::string& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
+}
+
+// 0 when the file ends before it.
+unsigned side_at(std::string_view bytes, std::size_t offset) {
+    if (bytes.size() < offset + 2) {
+        return 0;
+    }
+    return static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1]) << 8;
 }
 
 } // namespace
@@ -50,10 +77,25 @@ bool is_in_script_folder(std::string_view path) {
 }
 
 bool is_passive_file(std::string_view path) {
+    return passive_size_limit(path) > 0 && !is_in_script_folder(path);
+}
+
+std::size_t passive_size_limit(std::string_view path) {
     const std::string name = str_lower(normal_path(path));
-    const auto ends_name = [&name](std::string_view ending) { return name.ends_with(ending); };
-    return !is_in_script_folder(name) &&
-           (file_name_of(name) == "item.dat" || std::ranges::any_of(passive_endings, ends_name));
+    for (const passive_kind& kind : passive_kinds) {
+        if (name.ends_with(kind.ending)) {
+            return kind.max_size;
+        }
+    }
+    return 0;
+}
+
+bool is_oversized_picture(const std::string& download, std::string_view target) {
+    if (!str_lower(target).ends_with(".tga")) {
+        return false;
+    }
+    const std::string bytes = read_file(download).value_or("");
+    return std::max(side_at(bytes, tga_width_offset), side_at(bytes, tga_height_offset)) > max_picture_side;
 }
 
 std::optional<std::string> offered_file_target(std::string_view path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,10 @@
 namespace zv {
 
 // What a list may give in place of an MD5 checksum.
-constexpr std::string_view never_fetch = "0";
-constexpr std::string_view always_fetch = "1";
+inline constexpr std::string_view never_fetch = "0";
+inline constexpr std::string_view always_fetch = "1";
+
+inline constexpr std::size_t megabyte = std::size_t{1} << 20;
 
 enum class file_status { up_to_date, differs, missing, unreadable };
 
@@ -25,6 +28,13 @@ bool is_in_script_folder(std::string_view path);
 
 // Whether the game only ever reads such a file as data, and never runs it.
 bool is_passive_file(std::string_view path);
+
+// The most bytes that a game server may send for such a file; 0 for a file of any other kind.
+std::size_t passive_size_limit(std::string_view path);
+
+// Whether a download that is to become `target` is a picture of more pixels than any look needs. A small
+// file can hold such a one, and decoding it would stall the game.
+bool is_oversized_picture(const std::string& download, std::string_view target);
 
 // Where a file that any game server may offer is stored; nothing when it may not be. Only passive files
 // under custom/, data/ and replay/ are taken, and none that would replace a replay.

@@ -7,6 +7,7 @@
 #include "base/text/strings.h"
 #include "net/downloads/content_downloader.h"
 #include "net/downloads/updater.h"
+#include "net/game_server/client.h"
 #include "platform/threads.h"
 
 #include <atomic>
@@ -40,7 +41,7 @@ bool serve(content_downloader& downloader, std::string_view request) {
     }
     const bool fetched = downloader.fetch_looks(request);
     if (fetched) {
-        chat_post(0, tmp_sprintf("download of %.*s complete", ZV_VIEW_ARGS(request)), msg_type::none);
+        chat_post(main_tab, tmp_sprintf("download of %.*s complete", ZV_VIEW_ARGS(request)), msg_type::none);
     }
     return fetched;
 }

@@ -16,6 +16,8 @@ namespace zv {
 namespace {
 
 constexpr std::chrono::seconds connect_limit{5};
+constexpr std::size_t max_list_size = 8 * megabyte;
+constexpr std::size_t max_file_size = 256 * megabyte;
 
 // The query keeps caches on the way from answering with an old file.
 std::string with_time_stamp(const std::string& url) {
@@ -50,14 +52,14 @@ private:
     void sync_file(const update_entry& entry);
     bool fetch_file(const update_entry& entry, const std::string& download);
     void install(const update_entry& entry, const std::string& download);
-    http_status update_download(const std::string& url, const std::string& file);
+    http_status update_download(const std::string& url, const std::string& file, std::size_t max_size);
 
     bool is_cancelled() const { return cancelled_ && cancelled_(); }
 
     std::string files_url_;
     update_log& log_;
     const cancel_check& cancelled_;
-    bool aborted_ = false;
+    bool update_abort_ = false;
     int new_files_ = 0; // of the present list
 };
 
@@ -78,7 +80,7 @@ void updater::fetch_list(const char* announcement, const std::string& url, const
     }
     const std::string request = with_time_stamp(url);
     log_.print("%s %s", announcement, request.c_str());
-    if (update_download(request, list_file).ok()) {
+    if (update_download(request, list_file, max_list_size).ok()) {
         update_sync_files(list_file, kind);
     } else {
         log_.print("Unable to download %s .", url.c_str());
@@ -95,12 +97,14 @@ void updater::update_sync_files(const std::string& list_file, update_list_kind k
     }
     new_files_ = 0;
     for (const update_entry& entry : *entries) {
-        aborted_ = aborted_ || is_cancelled();
-        if (!aborted_) {
+        update_abort_ = update_abort_ || is_cancelled();
+        if (!update_abort_) {
             sync_file(entry);
         }
     }
-    log_.print("Update %s - %i new files downloaded.", aborted_ ? "terminated" : "done", new_files_);
+    log_.print(update_abort_ ? "Update terminated - %i new files downloaded."
+                             : "Update done - %i new files downloaded.",
+               new_files_);
 }
 
 void updater::sync_file(const update_entry& entry) {
@@ -108,9 +112,11 @@ void updater::sync_file(const update_entry& entry) {
     const file_status status = file_md5_status(entry.local_path, entry.checksum);
     if (status == file_status::unreadable) {
         log_.print("The file %s cannot be opened (errno=%i).", name, errno);
-        aborted_ = true;
+        update_abort_ = true;
     } else if (status != file_status::up_to_date) {
-        log_.print("Downloading %s - %s file", name, status == file_status::missing ? "New" : "Updated");
+        log_.print(status == file_status::missing ? "Downloading %s - New file"
+                                                  : "Downloading %s - Updated file",
+                   name);
         const std::string download = with_extension(entry.local_path, ".tmp");
         if (fetch_file(entry, download)) {
             install(entry, download);
@@ -119,12 +125,14 @@ void updater::sync_file(const update_entry& entry) {
 }
 
 bool updater::fetch_file(const update_entry& entry, const std::string& download) {
-    const http_status status = update_download(with_time_stamp(files_url_ + entry.remote_path), download);
+    const http_status status =
+        update_download(with_time_stamp(files_url_ + entry.remote_path), download, max_file_size);
     if (!status.ok()) {
         // One missing or slow file does not say that the host is down.
-        aborted_ = !status.is_http_error() && !(status.is_time_out() && new_files_ > 0);
-        log_.print("Failed to download file: %s. %s.", entry.remote_path.c_str(),
-                   aborted_ ? "Aborting" : "Continuing");
+        update_abort_ = !status.is_http_error() && !(status.is_time_out() && new_files_ > 0);
+        log_.print(update_abort_ ? "Failed to download file: %s. Aborting."
+                                 : "Failed to download file: %s. Continuing.",
+                   entry.remote_path.c_str());
     }
     return status.ok();
 }
@@ -136,14 +144,15 @@ void updater::install(const update_entry& entry, const std::string& download) {
         remove_file(download);
     } else if (move_into_place(download, entry.local_path)) {
         log_.print("Failed to rename %s to %s. Aborting.", download.c_str(), name);
-        aborted_ = true;
+        update_abort_ = true;
     } else {
         ++new_files_;
     }
 }
 
-http_status updater::update_download(const std::string& url, const std::string& file) {
-    const http_status status = http_download(url, file, {connect_limit, redirects::refused, cancelled_});
+http_status updater::update_download(const std::string& url, const std::string& file, std::size_t max_size) {
+    const http_status status =
+        http_download(url, file, {connect_limit, redirects::refused, max_size, cancelled_});
     if (!status.ok()) {
         log_.print("curl error %d '%s' '%s'", status.code, url.c_str(), file.c_str());
     }

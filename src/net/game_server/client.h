@@ -8,10 +8,10 @@
 namespace zv {
 
 // The version of the line protocol that this client speaks.
-constexpr int protocol_version = 30;
+inline constexpr int protocol_version = 30;
 
 // The chat tab on which the game server speaks.
-constexpr int main_tab = 0;
+inline constexpr int main_tab = 0;
 
 // The connection to a game server or to the lobby. Main thread only.
 inline Network game_socket;

@@ -47,7 +47,7 @@ turn_line joint_line(const char* prefix, const player& who) {
 } // namespace
 
 bool net_send_line(std::string_view line) {
-    const bool sent = game_socket.send_line(line);
+    const bool sent = game_socket.net_send_buf(line);
     if (!sent) {
         net_lost_contact();
     }

@@ -9,7 +9,7 @@
 namespace zv {
 
 // The first four chat tabs can each hold a chat room.
-constexpr int chat_room_count = 4;
+inline constexpr int chat_room_count = 4;
 
 // A chat tab's own connection to a lobby server: it brings the room's chat and its list of names.
 class ChatRoomConnection {
@@ -29,7 +29,7 @@ public:
     bool is_connected() const { return network_.is_connected(); }
 
     // Sends a line, given without its line feed.
-    bool send_line(std::string_view line) { return network_.send_line(line); }
+    bool send_line(std::string_view line) { return network_.net_send_buf(line); }
 
     // Tells the user, on the room's tab, that its server is gone, and disconnects.
     void lose_contact();

@@ -7,8 +7,8 @@
 
 namespace zv {
 
-constexpr int max_room_players = 32;
-constexpr int no_room = -1;
+inline constexpr int max_room_players = 32;
+inline constexpr int no_room = -1;
 
 // One room, as the master server describes it.
 struct server_info {

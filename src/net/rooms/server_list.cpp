@@ -15,19 +15,26 @@ namespace {
 
 constexpr std::chrono::milliseconds cancel_check_interval{50};
 
-// A master that neither speaks nor hangs up must not block every later refresh.
-constexpr std::chrono::seconds silence_limit{30};
+// A master that never hangs up, silent or not, must not block every later refresh.
+constexpr std::chrono::seconds refresh_limit{30};
 
 void read_master(Network& master, ServerList& list, const cancel_check& cancelled) {
-    std::chrono::milliseconds silence{0};
-    while (master.is_connected() && silence < silence_limit && !(cancelled && cancelled())) {
+    const auto deadline = std::chrono::steady_clock::now() + refresh_limit;
+    while (master.is_connected() && std::chrono::steady_clock::now() < deadline &&
+           !(cancelled && cancelled())) {
         if (const auto message = master.net_fetch_buf()) {
             parse_browse_line(list, message->text());
-            silence = {};
-        } else if (!master.readable(cancel_check_interval)) {
-            silence += cancel_check_interval;
+        } else {
+            master.readable(cancel_check_interval);
         }
     }
+}
+
+room_order arrival_order(std::size_t rooms) {
+    room_order order;
+    order.fill(no_room);
+    std::iota(order.begin(), order.begin() + rooms, 0);
+    return order;
 }
 
 } // namespace
@@ -88,7 +95,7 @@ room_order ServerList::copy_order() {
 
 void ServerList::set_sort(room_column column, sort_direction direction) {
     {
-        const std::scoped_lock lock(order_mutex_);
+        const std::scoped_lock lock(sort_mutex_);
         sort_column_ = column;
         sort_direction_ = direction;
     }
@@ -155,24 +162,26 @@ void ServerList::write_current() {
     }
 }
 
-// Both threads sort. The lock is held throughout, so that an older order never replaces a newer one.
 void ServerList::sort() {
-    const std::scoped_lock lock(order_mutex_);
+    const std::scoped_lock lock(sort_mutex_);
     std::vector<server_info> rooms(count());
     std::ranges::transform(std::span(slots_).first(rooms.size()), rooms.begin(), &ServerSlot::latest);
 
-    order_.fill(no_room);
-    const std::span rows = std::span(order_).first(rooms.size());
-    std::iota(rows.begin(), rows.end(), 0);
-    std::ranges::stable_sort(rows, [&](int a, int b) {
+    room_order order = arrival_order(rooms.size());
+    std::ranges::stable_sort(std::span(order).first(rooms.size()), [&](int a, int b) {
         return room_sorts_before(rooms[a], rooms[b], sort_column_, sort_direction_);
     });
+    store_order(order);
 }
 
 void ServerList::publish_order(int rooms) {
+    const std::scoped_lock lock(sort_mutex_);
+    store_order(arrival_order(rooms));
+}
+
+void ServerList::store_order(const room_order& order) {
     const std::scoped_lock lock(order_mutex_);
-    order_.fill(no_room);
-    std::iota(order_.begin(), order_.begin() + rooms, 0);
+    order_ = order;
 }
 
 } // namespace zv

@@ -10,7 +10,7 @@
 
 namespace zv {
 
-constexpr int max_rooms = 256;
+inline constexpr int max_rooms = 256;
 
 // Slot numbers, row by row; no_room after the last.
 using room_order = std::array<int, max_rooms>;
@@ -71,14 +71,19 @@ private:
     void write_current();
     void sort();
     void publish_order(int rooms);
+    void store_order(const room_order& order);
 
     std::array<ServerSlot, max_rooms> slots_;
     std::atomic<int> count_ = 0;
     std::atomic<bool> fetching_ = false;
     server_info current_;
 
+    // Held only for a copy, so that drawing the list never waits for a sort.
     sys_mutex order_mutex_;
     room_order order_;
+
+    // Both threads sort. Each holds this until its order is stored, so an older one never replaces a newer.
+    sys_mutex sort_mutex_;
     room_column sort_column_ = room_column::slot;
     sort_direction sort_direction_ = sort_direction::ascending;
 };
