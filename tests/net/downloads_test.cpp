@@ -8,6 +8,7 @@
 #include "net/downloads/content_downloader.h"
 #include "support/http_peer.h"
 #include "support/scratch_folder.h"
+#include "support/tga_file.h"
 #include "support/wait.h"
 
 #include <gmock/gmock.h>
@@ -91,7 +92,7 @@ TEST_F(Downloads, AServerMayOnlyWritePassiveFilesIntoTheDataFolders) {
     EXPECT_THAT(log.lines(), SizeIs(refused.size()));
     EXPECT_THAT(web.requests(), IsEmpty());
 
-    for (const char* path : {"custom/ann/item.dat", "data/sounds/a.wav", "replay/theirs.rpl"}) {
+    for (const char* path : {"custom/ann/item.dat", "data/shader/a.inc", "replay/theirs.rpl"}) {
         EXPECT_EQ(offer(path, "1"), fetch_result::downloaded) << path;
     }
 }
@@ -118,14 +119,40 @@ TEST_F(Downloads, AFailedTransferLeavesTheOldFile) {
 TEST_F(Downloads, AServerCanNeitherFillTheDiskNorSendWhatWouldStallTheGame) {
     web.serve("/long", std::string(megabyte + 1, '\n'));
     EXPECT_EQ(offer("data/a.zvm", "1", "/long"), fetch_result::failed);
-    // The header of a picture of 2048 by 2048 pixels.
-    web.serve("/vast", std::string(12, '\0') + std::string{0, 8, 0, 8, 32, 0});
+    web.serve("/vast", tga_file{.width = 2048}.bytes());
     EXPECT_EQ(offer("data/a.TGA", "1", "/vast"), fetch_result::failed);
     EXPECT_TRUE(fs::is_empty("data"));
 
     content_downloader five_bytes({}, 5);
-    EXPECT_EQ(five_bytes.fetch_offered_file(web.url("/new") + " data/a.wav 1"), fetch_result::downloaded);
-    EXPECT_EQ(five_bytes.fetch_offered_file(web.url("/new") + " data/b.wav 1"), fetch_result::failed);
+    EXPECT_EQ(five_bytes.fetch_offered_file(web.url("/new") + " data/a.inc 1"), fetch_result::downloaded);
+    EXPECT_EQ(five_bytes.fetch_offered_file(web.url("/new") + " data/b.inc 1"), fetch_result::failed);
+}
+
+TEST_F(Downloads, ASoundThatWouldCrashTheMixerIsNotStored) {
+    using namespace std::string_literals;
+    // 16-bit mono at 22050 Hz.
+    const std::string plain = "RIFF\x26\0\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x22\x56\0\0\x44\xac\0\0\2\0\x10\0"
+                              "data\2\0\0\0\0\0"s;
+    const struct {
+        const char* fault;
+        std::size_t offset;
+        char byte;
+    } cases[] = {
+        {"another chunk first", 12, 'x'},
+        {"short format", 16, 2},
+        {"compressed", 20, 2},
+        {"no channel", 22, 0},
+        {"34 Hz", 25, 0},
+        {"2 GHz", 27, 0x7f},
+        {"no bits", 34, 0},
+    };
+    for (const auto& [fault, offset, byte] : cases) {
+        web.serve("/sound", std::string(plain).replace(offset, 1, 1, byte));
+        EXPECT_EQ(offer("data/sounds/foul.wav", "1", "/sound"), fetch_result::failed) << fault;
+    }
+    EXPECT_EQ(offer("data/sounds/foul.wav", "1"), fetch_result::failed);
+    web.serve("/sound", plain);
+    EXPECT_EQ(offer("data/sounds/foul.wav", "1", "/sound"), fetch_result::downloaded);
 }
 
 TEST_F(Downloads, APlayersLooksArriveInTheBackground) {

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/fixed_string.h"
 #include "base/format.h"
+#include "base/little_endian.h"
 #include "base/text/utf16.h"
 #include "net/account/login.h"
 #include "platform/secret.h"
@@ -28,8 +29,7 @@ std::string file_bytes_of(std::string_view text) {
 std::u16string units_of(std::string_view bytes) {
     std::u16string units;
     for (; bytes.size() >= 2 && units.size() < max_login_units; bytes.remove_prefix(2)) {
-        units += static_cast<char16_t>(static_cast<unsigned char>(bytes[0]) |
-                                       static_cast<unsigned char>(bytes[1]) << 8);
+        units += static_cast<char16_t>(little_endian_value(bytes.substr(0, 2)));
     }
     return units;
 }

@@ -1,5 +1,7 @@
 #include "net/connection/message_buffer.h"
 
+#include "base/little_endian.h"
+
 #include <algorithm>
 
 namespace zv {
@@ -9,12 +11,8 @@ constexpr std::string_view packet_prefix = "P_";
 constexpr std::size_t word_size = 4;
 constexpr std::size_t max_line_size = max_message_size - 1;
 
-std::uint32_t little_endian_word(std::string_view bytes) {
-    std::uint32_t word = 0;
-    for (std::size_t i = word_size; i-- > 0;) {
-        word = word << 8 | static_cast<unsigned char>(bytes[i]);
-    }
-    return word;
+std::uint32_t word_at(std::string_view bytes, std::size_t offset) {
+    return little_endian_value(bytes.substr(offset, word_size));
 }
 
 } // namespace
@@ -23,7 +21,7 @@ net_message::net_message(std::string_view text, std::string_view payload)
     : text_size_(text.size()), value_count_(payload.size() / word_size) {
     std::ranges::copy(text, text_.begin());
     for (std::size_t i = 0; i < value_count_; ++i) {
-        values_[i] = static_cast<std::int32_t>(little_endian_word(payload.substr(i * word_size)));
+        values_[i] = static_cast<std::int32_t>(word_at(payload, i * word_size));
     }
 }
 
@@ -58,7 +56,7 @@ std::optional<net_message> message_buffer::take_packet(std::string_view bytes) {
     if (head_size == bytes.npos || bytes.size() < block_start + word_size) {
         return std::nullopt;
     }
-    const std::size_t words = little_endian_word(bytes.substr(block_start));
+    const std::size_t words = word_at(bytes, block_start);
     malformed_ = words < 1 || words > (max_message_size - block_start) / word_size;
     const std::size_t block_end = block_start + words * word_size;
     if (malformed_ || bytes.size() < block_end) {

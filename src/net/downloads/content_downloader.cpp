@@ -37,7 +37,7 @@ std::size_t size_of_file(const std::string& path) {
 }
 
 bool is_acceptable(const std::string& download, std::string_view target, std::string_view expected) {
-    if (is_oversized_picture(download, target)) {
+    if (!is_safe_to_load(download, target)) {
         report_refusal(target);
         return false;
     }

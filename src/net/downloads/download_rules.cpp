@@ -4,6 +4,7 @@
 #include "base/math/md5.h"
 #include "base/paths.h"
 #include "base/text/strings.h"
+#include "net/downloads/media_checks.h"
 
 #include <algorithm>
 #include <array>
@@ -17,22 +18,18 @@ namespace fs = std::filesystem;
 struct passive_kind {
     std::string_view ending;
     std::size_t max_size;
+    bool (*check)(std::string_view bytes) = nullptr;
 };
 
 // The main thread reads these files whole, so each kind has room for a real one and little more.
 constexpr auto passive_kinds = std::to_array<passive_kind>({
-    {".tga", 8 * megabyte},
-    {".wav", 8 * megabyte},
+    {".tga", 8 * megabyte, is_modest_picture},
+    {".wav", 2 * megabyte, is_plain_sound},
     {".rpl", 4 * megabyte},
     {".zvm", megabyte},
     {".inc", megabyte},
     {"/item.dat", megabyte},
 });
-
-constexpr unsigned max_picture_side = 1024;
-// Where a TGA file's header has the width, and after it the height, each a little-endian pair of bytes.
-constexpr std::size_t tga_width_offset = 12;
-constexpr std::size_t tga_height_offset = 14;
 
 constexpr auto offered_folders = std::to_array<std::string_view>({"custom/", "data/", "replay/"});
 
@@ -46,12 +43,12 @@ bool exists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
-// 0 when the file ends before it.
-unsigned side_at(std::string_view bytes, std::size_t offset) {
-    if (bytes.size() < offset + 2) {
-        return 0;
-    }
-    return static_cast<unsigned char>(bytes[offset]) | static_cast<unsigned char>(bytes[offset + 1]) << 8;
+// Null for a file of any other kind.
+const passive_kind* kind_of(std::string_view path) {
+    const std::string name = str_lower(normal_path(path));
+    const auto* kind = std::ranges::find_if(
+        passive_kinds, [&name](const passive_kind& row) { return name.ends_with(row.ending); });
+    return kind == passive_kinds.end() ? nullptr : kind;
 }
 
 } // namespace
@@ -77,25 +74,17 @@ bool is_in_script_folder(std::string_view path) {
 }
 
 bool is_passive_file(std::string_view path) {
-    return passive_size_limit(path) > 0 && !is_in_script_folder(path);
+    return kind_of(path) != nullptr && !is_in_script_folder(path);
 }
 
 std::size_t passive_size_limit(std::string_view path) {
-    const std::string name = str_lower(normal_path(path));
-    for (const passive_kind& kind : passive_kinds) {
-        if (name.ends_with(kind.ending)) {
-            return kind.max_size;
-        }
-    }
-    return 0;
+    const passive_kind* kind = kind_of(path);
+    return kind != nullptr ? kind->max_size : 0;
 }
 
-bool is_oversized_picture(const std::string& download, std::string_view target) {
-    if (!str_lower(target).ends_with(".tga")) {
-        return false;
-    }
-    const std::string bytes = read_file(download).value_or("");
-    return std::max(side_at(bytes, tga_width_offset), side_at(bytes, tga_height_offset)) > max_picture_side;
+bool is_safe_to_load(const std::string& download, std::string_view target) {
+    const passive_kind* kind = kind_of(target);
+    return kind == nullptr || kind->check == nullptr || kind->check(read_file(download).value_or(""));
 }
 
 std::optional<std::string> offered_file_target(std::string_view path) {

@@ -32,9 +32,8 @@ bool is_passive_file(std::string_view path);
 // The most bytes that a game server may send for such a file; 0 for a file of any other kind.
 std::size_t passive_size_limit(std::string_view path);
 
-// Whether a download that is to become `target` is a picture of more pixels than any look needs. A small
-// file can hold such a one, and decoding it would stall the game.
-bool is_oversized_picture(const std::string& download, std::string_view target);
+// False for a download that is to become a picture or a sound, and would stall or crash its loader.
+bool is_safe_to_load(const std::string& download, std::string_view target);
 
 // Where a file that any game server may offer is stored; nothing when it may not be. Only passive files
 // under custom/, data/ and replay/ are taken, and none that would replace a replay.
