@@ -10,6 +10,9 @@
 
 #include <lua.hpp>
 
+#include <cstdlib>
+#include <utility>
+
 namespace zv {
 
 namespace {
@@ -17,6 +20,7 @@ namespace {
 constexpr std::string_view startup_script = "startup.lua";
 constexpr std::size_t longest_script_name = 64;
 constexpr std::size_t longest_script_argument = 32;
+constexpr std::size_t memory_limit = 256U << 20;
 constexpr int deepest_nesting = 16;
 constexpr int instructions_between_checks = 10'000;
 
@@ -92,7 +96,8 @@ void ScriptEngine::state_closer::operator()(lua_State* state) const {
     lua_close(state);
 }
 
-ScriptEngine::ScriptEngine(int patience_ms) : patience_ms_(patience_ms), state_(luaL_newstate()) {
+ScriptEngine::ScriptEngine(int patience_ms)
+    : patience_ms_(patience_ms), state_(lua_newstate(allocate, this)) {
     hook_refs_.fill(LUA_NOREF);
     init();
 }
@@ -126,14 +131,21 @@ ScriptEngine::call_outcome ScriptEngine::script_pcall(const PushFunction& push_f
         outcome.answer = saturate_to_int(lua_tonumber(state, -1)) != 0;
     });
     if (--depth_ == 0) {
-        stop_reason_ = nullptr;
+        leaveOutermostCall();
     }
     return outcome;
 }
 
+void ScriptEngine::leaveOutermostCall() {
+    stop_reason_ = nullptr;
+    // Lua collects garbage as its memory grows, which at the limit it cannot.
+    if (std::exchange(memory_refused_, false)) {
+        report(run_protected(state_.get(), [this] { lua_gc(state_.get(), LUA_GCCOLLECT, 0); }));
+    }
+}
+
 void ScriptEngine::init() {
     lua_State* state = state_.get();
-    lua_setallocf(state, lua_getallocf(state, nullptr), this);
     open_libraries(state);
     register_api(state);
     publish_constants(state);
@@ -208,6 +220,26 @@ void ScriptEngine::raiseIfStopped(lua_State* caller) const {
     if (stop_reason_ != nullptr) {
         luaL_error(caller, "%s", stop_reason_);
     }
+}
+
+// Only a running script is refused memory, so that the engine can still tidy up after it.
+void* ScriptEngine::allocate(void* engine, void* block, std::size_t old_size, std::size_t new_size) {
+    ScriptEngine& self = *static_cast<ScriptEngine*>(engine);
+    const std::size_t wanted = self.memory_used_ - old_size + new_size;
+    if (self.depth_ > 0 && new_size > old_size && wanted > memory_limit) {
+        self.memory_refused_ = true;
+        return nullptr;
+    }
+    void* resized = nullptr;
+    if (new_size == 0) {
+        std::free(block);
+    } else {
+        resized = std::realloc(block, new_size);
+    }
+    if (new_size == 0 || resized != nullptr) {
+        self.memory_used_ = wanted;
+    }
+    return resized;
 }
 
 void ScriptEngine::watchTime(lua_State* caller, lua_Debug*) {

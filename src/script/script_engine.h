@@ -22,7 +22,7 @@ using script_arguments = std::initializer_list<std::variant<int, std::string_vie
 // The one Lua interpreter, with the game's functions in it. Main thread only.
 //
 // A script's mistake is reported on standard error and never ends the game: that includes hooks that fire
-// each other without end, and a loop that does not let the game go on.
+// each other without end, and a loop that does not let the game go on or that eats all memory.
 class ScriptEngine {
 public:
     // Runs startup.lua. A script that keeps the game waiting for longer than `patience_ms` is stopped.
@@ -81,9 +81,11 @@ private:
         bool answer = false;
     };
 
+    static void* allocate(void* engine, void* block, std::size_t old_size, std::size_t new_size);
     static void watchTime(lua_State* caller, lua_Debug* event);
 
     void init();
+    void leaveOutermostCall();
     call_outcome callGlobal(const char* name, script_arguments arguments);
     template <typename PushFunction>
     call_outcome script_pcall(const PushFunction& push_function, script_arguments arguments);
@@ -94,6 +96,8 @@ private:
     int depth_ = 0; // calls into Lua that have not returned yet
     std::int64_t deadline_ = 0;
     const char* stop_reason_ = nullptr; // holds until the outermost call has returned
+    std::size_t memory_used_ = 0;
+    bool memory_refused_ = false;
     std::unique_ptr<lua_State, state_closer> state_;
 };
 

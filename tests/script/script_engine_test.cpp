@@ -110,6 +110,15 @@ TEST_F(Scripts, AnEndlessLoopIsStoppedEvenIfItCatchesErrors) {
     EXPECT_EQ(lua("return get_beginner()"), "1");
 }
 
+TEST_F(Scripts, RunningOutOfMemoryIsAnErrorLikeAnyOther) {
+    put_file("data/script/hoard.lua", R"(local kept, page = {}, ("x"):rep(2^20)
+                                         for i = 1, tonumber(ARG1) do kept[i] = i .. page end)");
+    CaptureStderr();
+    EXPECT_FALSE(script_engine->loadScript("hoard.lua 300"));
+    EXPECT_THAT(GetCapturedStderr(), HasSubstr("not enough memory"));
+    EXPECT_TRUE(script_engine->loadScript("hoard.lua 30"));
+}
+
 TEST_F(Scripts, AFinalizerMayFailWhileTheGameHandsOverArguments) {
     lua(R"(set_event_hook("console", function() end)
            collectgarbage()
