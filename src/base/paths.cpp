@@ -47,9 +47,4 @@ std::optional<std::string> player_folder_name(std::string_view player_name) {
     return folder.str();
 }
 
-std::string_view file_name_of(std::string_view path) {
-    const std::size_t slash = path.find_last_of(separators);
-    return slash == path.npos ? path : path.substr(slash + 1);
-}
-
 } // namespace zv

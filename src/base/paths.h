@@ -24,7 +24,4 @@ std::optional<std::string> path_inside(std::string_view folder, std::string_view
 // A player's folder under custom/: the name in lower case without its clan tag, when that is safe.
 std::optional<std::string> player_folder_name(std::string_view player_name);
 
-// What follows the last slash.
-std::string_view file_name_of(std::string_view path);
-
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/little_endian.h"
 #include "game/customs/pending_customs.h"
 #include "game/files/camera_track.h"
 #include "game/files/replay_lines.h"
@@ -26,10 +27,7 @@ std::optional<std::int32_t> take_int32(std::string_view& bytes) {
     if (bytes.size() < sizeof(std::int32_t)) {
         return std::nullopt;
     }
-    std::uint32_t value = 0;
-    for (std::size_t index = sizeof(value); index-- > 0;) {
-        value = value << 8 | static_cast<unsigned char>(bytes[index]);
-    }
+    const std::uint32_t value = little_endian_value(bytes.substr(0, sizeof(std::int32_t)));
     bytes.remove_prefix(sizeof(value));
     return static_cast<std::int32_t>(value);
 }

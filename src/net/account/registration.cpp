@@ -101,7 +101,7 @@ const std::string& registration_status() {
 }
 
 std::string registration_status_wrapped(int width) {
-    return str_word_wrap(status, width);
+    return str_word_wrap(registration_status(), width);
 }
 
 } // namespace zv

@@ -85,9 +85,9 @@ void download_enqueue(std::string_view request) {
 
 std::vector<std::string> queued_downloads() {
     const std::scoped_lock lock(download_mutex);
-    std::vector<std::string> requests;
+    std::vector<std::string> requests(download_queue.count());
     for (int n = 0; n < download_queue.count(); ++n) {
-        requests.emplace_back(download_queue.get(n));
+        requests[n] = download_queue.get(n);
     }
     return requests;
 }

@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/little_endian.h"
 
 #include <array>
 #include <bit>
@@ -41,7 +42,7 @@ std::uint8_t byte_at(std::string_view bytes, std::size_t at) {
 }
 
 int word_at(std::string_view bytes, std::size_t at) {
-    return byte_at(bytes, at) | byte_at(bytes, at + 1) << 8;
+    return static_cast<int>(little_endian_value(bytes.substr(at, 2)));
 }
 
 std::optional<std::string_view> take(std::string_view& bytes, std::size_t count) {
