@@ -73,7 +73,7 @@ protected:
     gcn::Label& addLabel(const std::string& caption, TrueTypeFont& font, int x, int y);
     FlatCheckBox& addCheckBox(const std::string& caption, bool ticked, int x, int y);
     FormField& addField(const gcn::Rectangle& area);
-    FlatButton& addButton(const button_spec& button, TrueTypeFont& font, int x, int y);
+    FlatButton& addButton(const button_spec& spec, TrueTypeFont& font, int x, int y);
     // A list in a scroll area with a vertical bar.
     ZVScrollArea& addScrollArea(gcn::Widget& list, const gcn::Rectangle& area);
     // Buttons of one width, at least `min_width`, side by side and ending at `right`.
