@@ -28,11 +28,11 @@ int buttons_y(const file_window_spec& spec) {
 } // namespace
 
 int FileListModel::getNumberOfElements() {
-    return get_file_list(kind_).count();
+    return get_file_list(listId_).count();
 }
 
 std::string_view FileListModel::row(int index) {
-    const auto& names = get_file_list(kind_).items();
+    const auto& names = get_file_list(listId_).items();
     return index >= 0 && index < std::ssize(names) ? std::string_view(names[index]) : std::string_view();
 }
 

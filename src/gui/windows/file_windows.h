@@ -14,7 +14,7 @@ namespace zv {
 // The names of one of the game's folder listings, as last scanned.
 class FileListModel : public RowModel {
 public:
-    explicit FileListModel(file_kind kind) : kind_(kind) {}
+    explicit FileListModel(file_kind listing) : listId_(listing) {}
 
     int getNumberOfElements() override;
     std::string_view row(int index) override;
@@ -23,7 +23,7 @@ public:
     std::optional<int> findByFirstChar(int key, int current);
 
 private:
-    file_kind kind_;
+    file_kind listId_;
 };
 
 // What sets one file window apart from the others.
