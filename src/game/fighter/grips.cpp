@@ -15,7 +15,8 @@ namespace {
 constexpr hinge_motor grip_motor{.max_force = 100};
 
 void shape_hand(const player& who, int hand) {
-    apply_body_sides(who, hand_body(hand), hand_will_grip(who, hand) ? body_size::gripping : body_size::normal);
+    apply_body_sides(who, hand_body(hand),
+                     hand_will_grip(who, hand) ? body_size::gripping : body_size::normal);
 }
 
 void let_go(grip_hold& hold) {
@@ -39,7 +40,8 @@ void grab_object(player& who, int hand, dGeomID touched, dvec3 point) {
     }
     dBodyID body = who.bodies[hand_body(hand)];
     const dvec3 axis = dvec3::from(body_rotation(body).data());
-    who.holds[hand] = {.joint = create_grip_joint(body, dGeomGetBody(touched), point, axis), .object = object};
+    who.holds[hand] = {.joint = create_grip_joint(body, dGeomGetBody(touched), point, axis),
+                       .object = object};
 }
 
 void grab_body(player& who, int hand, const geom_info& touched) {

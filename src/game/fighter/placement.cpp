@@ -61,7 +61,8 @@ void apply_stance(const player& who, dvec3 offset) {
 
 void place_players_engage() {
     for (const player& who : fighters()) {
-        const engage_spot spot = current_rules.custom_engage ? custom_spot(who.slot) : face_to_face_spot(who.slot);
+        const engage_spot spot =
+            current_rules.custom_engage ? custom_spot(who.slot) : face_to_face_spot(who.slot);
         apply_stance(who, spot.offset);
         if (spot.angle != 0) {
             rotate_player(who, spot.angle);

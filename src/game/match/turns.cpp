@@ -98,7 +98,8 @@ void end_turn() {
 }
 
 void mp_check_turn_timeout() {
-    if (!is_multiplayer() || game.turn_deadline == 0 || !bouts_complete() || is_replaying() || world.game_over) {
+    if (!is_multiplayer() || game.turn_deadline == 0 || !bouts_complete() || is_replaying() ||
+        world.game_over) {
         return;
     }
     const bool time_is_up = game.turn_deadline < game.frame_tick;

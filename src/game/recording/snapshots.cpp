@@ -106,7 +106,8 @@ void snapshot_save(int frame) {
     for (int number = 0; number < max_blood_drops; ++number) {
         if (const blood_drop& drop = blood_drops[number]; drop.life != 0) {
             saved.drops[number] = {to_vec3(body_position(drop.body)), drop.size,
-                                   static_cast<std::int16_t>(drop.life), static_cast<std::int16_t>(drop.player)};
+                                   static_cast<std::int16_t>(drop.life),
+                                   static_cast<std::int16_t>(drop.player)};
         }
     }
 }

@@ -17,6 +17,8 @@ struct joint_row {
     int carrier;
 };
 
+// One body per row, as in the joint table below.
+// clang-format off
 constexpr std::array<body_row, body_count> body_rows{{
     {"HEAD", joint_neck},
     {"BREAST", joint_neck},
@@ -40,6 +42,7 @@ constexpr std::array<body_row, body_count> body_rows{{
     {"R_FOOT", joint_r_ankle},
     {"L_FOOT", joint_l_ankle},
 }};
+// clang-format on
 
 constexpr std::array<joint_row, joint_count> joint_rows{{
     {"NECK", body_head, body_head},
