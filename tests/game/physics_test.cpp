@@ -49,8 +49,17 @@ TEST_F(Ragdoll, StandsWhereTheRulesHaveItMeetItsOpponent) {
 TEST_F(Ragdoll, KeepsStandingOnHoldAndSinksWhenRelaxed) {
     start_holding();
     player_set_all_joints(1, motor_state::relax);
-    play_turn(500);
+    int seated_at = 0;
+    for (begin_turn(500); is_simulating();) {
+        step_match();
+        const dvec3 glute = geom_world_pos(players[1].joint_geoms[joint_r_glute]);
+        if (seated_at == 0 && glute.z <= shape_of(players[1].joint_geoms[joint_r_glute]).sides.x) {
+            seated_at = world.match_frame;
+        }
+    }
 
+    // A limp fighter crumples over a few seconds, not at once and not never.
+    EXPECT_THAT(seated_at, testing::AllOf(testing::Ge(185), testing::Le(210)));
     EXPECT_GT(position_of(0, body_head).z, 2.4);
     EXPECT_LT(position_of(1, body_head).z, 1.5);
     EXPECT_GT(position_of(1, body_groin).z, 0);
