@@ -89,6 +89,8 @@ TEST_F(MessageLog, TheViewFollowsNewLinesUnlessScrolledBack) {
     EXPECT_EQ(top_row(), "132");
     chat_set_visible_lines(30);
     EXPECT_EQ(chat_current_view().visibleRows(), 20);
+    chat_set_visible_lines(-3);
+    EXPECT_EQ(chat_current_view().visibleRows(), 0);
 }
 
 TEST_F(MessageLog, HoverFindsTheUrlInAFullAndScrolledRing) {
