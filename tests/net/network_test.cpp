@@ -5,6 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
 namespace zv::test {
 namespace {
 
@@ -33,6 +40,33 @@ std::vector<std::string> messages_of(std::string_view stream, std::size_t piece_
     }
     return messages;
 }
+
+// A listener whose queue is full, so that the system neither accepts nor refuses one more connection.
+class full_listener {
+public:
+    full_listener() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
+        ::listen(listener_, 0);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        ::connect(waiting_, reinterpret_cast<sockaddr*>(&address), size);
+    }
+    ~full_listener() {
+        ::close(waiting_);
+        ::close(listener_);
+    }
+    full_listener(const full_listener&) = delete;
+    full_listener& operator=(const full_listener&) = delete;
+
+    std::string address() const { return "127.0.0.1:" + std::to_string(port_); }
+
+private:
+    int listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int waiting_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+};
 
 std::string packet_with_count(std::string_view count_word) {
     return "P_POS 0;\0"s.append(count_word) + "\n";
@@ -142,6 +176,16 @@ TEST(Connecting, SaysWhyItFailed) {
 
     network.init("127.0.0.1");
     EXPECT_EQ(network.address_text(), "127.0.0.1:20184");
+}
+
+TEST(Connecting, GivesUpOnAServerThatNeverAnswers) {
+    const full_listener silent;
+    Network network;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(network.init(silent.address()));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_THAT(network.error_text(), HasSubstr("timed out"));
+    EXPECT_FALSE(network.is_connected());
 }
 
 } // namespace
