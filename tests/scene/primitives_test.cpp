@@ -1,5 +1,7 @@
 #include "scene/primitives/primitives.h"
 
+#include "scene/primitives/fixed_primitives.h"
+
 #include "base/colors.h"
 #include "render/fixed/blood_sprites.h"
 #include "render/shaded/renderer.h"
@@ -102,6 +104,48 @@ TEST_F(Primitives, ShadowsFallAlongTheLightInAShadeOfTheBackground) {
     EXPECT_EQ(seen_at(centre + along * 1.55), white_pixel);
     EXPECT_NE(seen_at(centre + across * 0.92), white_pixel);
     EXPECT_EQ(seen_at(centre + across * 1.08), white_pixel);
+}
+
+TEST_F(Primitives, ABatchLeavesThePictureAsItWas) {
+    view = {{1, -8, 5}, {0, 0, 1.5}};
+    const texture yellow = texture_of(255, 255, 0);
+    const physics_pose left{{-1, 0, 1.5}};
+    const physics_pose in_front{{-0.4, -1, 1.6}};
+    const physics_pose right{{1, 0.2, 1.4}};
+    const physics_pose above{{0.2, 0.4, 2.6}};
+    const auto shadows = [&] {
+        set_color_rgba({0, 0, 0, 1});
+        draw_prim_box_d(left, {1.5, 1.5, 1.5}, draw_kind::shadow);
+        draw_prim_sphere_d(in_front, 0.8, draw_kind::shadow);
+        set_color_rgba({1, 0, 0, 1});
+        draw_prim_capsule_d(right, 1, 0.5, draw_kind::shadow);
+    };
+    const auto solids = [&] {
+        set_color_rgba({0.2f, 0.4f, 1, 1});
+        draw_prim_box_d(left, {1.5, 1.5, 1.5});
+        set_color_rgba({1, 0.2f, 0.2f, 0.5f});
+        draw_prim_sphere_d(in_front, 0.8);
+        set_color_rgba({0.2f, 1, 0.2f, 1});
+        draw_prim_capsule_d(right, 1, 0.5);
+        set_color_rgba({1, 1, 1, 1});
+        draw_prim_sphere_d(above, 0.6, draw_kind::textured, {&yellow});
+        draw_prim_hemisphere_d(right, 0.4, {0, 1, 0}, hemisphere_cap::closed);
+    };
+
+    const screen_picture one_by_one = world_with([&] {
+        shadows();
+        solids();
+    });
+    const screen_picture batched = world_with([&] {
+        {
+            const solid_batch batch;
+            shadows();
+        }
+        const solid_batch batch;
+        solids();
+    });
+    EXPECT_FALSE(find_ink(one_by_one).empty());
+    EXPECT_EQ(differing_pixels(one_by_one, batched), 0);
 }
 
 TEST_F(Primitives, BothPathsKeepTheSameHalfOfAJoint) {

@@ -7,8 +7,11 @@
 #include "render/fixed/transforms.h"
 #include "render/view.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <variant>
 
 namespace zv {
 
@@ -115,15 +118,45 @@ struct capsule {
     }
 };
 
+// A batch's state: whether shadows are being drawn, and the rims waiting to be lit.
+struct pending_rim {
+    std::variant<box, sphere, capsule> solid;
+    primitive_pose pose;
+};
+constexpr int max_pending_rims = 256;
+bool batching = false;
+bool in_batched_shadow = false;
+std::array<pending_rim, max_pending_rims> pending_rims;
+int pending_rim_count = 0;
+
+// In a batch the shadows keep their state from one to the next; the colour is set again for each.
+void begin_shadow() {
+    begin_planar_shadow();
+    in_batched_shadow = batching;
+}
+
+void end_shadow() {
+    if (!batching) {
+        end_planar_shadow();
+    }
+}
+
+void leave_batched_shadow() {
+    if (in_batched_shadow) {
+        end_planar_shadow();
+        in_batched_shadow = false;
+    }
+}
+
 template <class Solid>
 void draw_flattened(const Solid& solid, const primitive_pose& pose) {
-    begin_planar_shadow();
+    begin_shadow();
     push_planar_shadow();
     push_body_transform(pose.position, pose.rotation);
     solid.draw();
     glPopMatrix();
     glPopMatrix();
-    end_planar_shadow();
+    end_shadow();
 }
 
 template <class Solid>
@@ -140,19 +173,57 @@ void draw_surface(const Solid& solid, const primitive_pose& pose, bool bump_mapp
     solid.draw();
 }
 
+vec3 eye_seen_from(const primitive_pose& pose) {
+    return normalize_vec3_safe(view.eye - pose.position);
+}
+
+// Between begin_rim_light and end_rim_light, with the light placed for this solid.
 template <class Solid>
-void draw_rim_light(const Solid& solid, const primitive_pose& pose) {
-    const vec3 toward_eye = normalize_vec3_safe(view.eye - pose.position);
-    begin_rim_light(toward_eye);
+void draw_rim(const Solid& solid, const primitive_pose& pose, vec3 toward_eye) {
     push_body_transform(pose.position, pose.rotation);
     solid.draw_rim(pose.rotation, toward_eye);
     glPopMatrix();
+}
+
+void light_pending_rims() {
+    if (pending_rim_count == 0) {
+        return;
+    }
+    begin_solid();
+    begin_rim_light(eye_seen_from(pending_rims[0].pose));
+    for (const pending_rim& rim : std::span(pending_rims).first(pending_rim_count)) {
+        const vec3 toward_eye = eye_seen_from(rim.pose);
+        point_light_from(toward_eye);
+        std::visit([&](const auto& solid) { draw_rim(solid, rim.pose, toward_eye); }, rim.solid);
+    }
     end_rim_light();
+    end_solid();
+    pending_rim_count = 0;
+}
+
+template <class Solid>
+void light_rim(const Solid& solid, const primitive_pose& pose) {
+    if (!batching) {
+        const vec3 toward_eye = eye_seen_from(pose);
+        begin_rim_light(toward_eye);
+        draw_rim(solid, pose, toward_eye);
+        end_rim_light();
+        return;
+    }
+    if (pending_rim_count == max_pending_rims) {
+        light_pending_rims();
+    }
+    pending_rims[pending_rim_count++] = {solid, pose};
 }
 
 template <class Solid>
 void draw_solid(const Solid& solid, const primitive_pose& pose, draw_kind kind,
                 const surface_textures& textures) {
+    leave_batched_shadow();
+    if (batching && !is_opaque()) {
+        // What shows through must be drawn over the rims behind it.
+        light_pending_rims();
+    }
     const bool textured = kind == draw_kind::textured;
     const bool bump_mapped = textured && is_bump_mapped(textures);
     begin_solid();
@@ -164,7 +235,7 @@ void draw_solid(const Solid& solid, const primitive_pose& pose, draw_kind kind,
         end_texture();
     }
     if (is_opaque() && !bump_mapped) {
-        draw_rim_light(solid, pose);
+        light_rim(solid, pose);
     }
     end_solid();
 }
@@ -222,6 +293,16 @@ void draw_sphere_to_cut(const primitive_pose& pose, float radius, vec3 pole,
 
 } // namespace
 
+solid_batch::solid_batch() {
+    batching = true;
+}
+
+solid_batch::~solid_batch() {
+    leave_batched_shadow();
+    light_pending_rims();
+    batching = false;
+}
+
 void draw_prim_box(const primitive_pose& pose, vec3 sides, draw_kind kind, const surface_textures& textures) {
     if (kind == draw_kind::shadow) {
         draw_flattened(box{sides}, pose);
@@ -233,9 +314,9 @@ void draw_prim_box(const primitive_pose& pose, vec3 sides, draw_kind kind, const
 void draw_prim_sphere(const primitive_pose& pose, float radius, draw_kind kind,
                       const surface_textures& textures) {
     if (kind == draw_kind::shadow) {
-        begin_planar_shadow();
+        begin_shadow();
         draw_sphere_shadow(pose.position, radius);
-        end_planar_shadow();
+        end_shadow();
     } else if (kind == draw_kind::disc) {
         draw_facing_disc(pose.position, radius);
     } else {

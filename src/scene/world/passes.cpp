@@ -8,6 +8,7 @@
 #include "game/state/world_state.h"
 #include "render/draw_color.h"
 #include "render/fixed/blood_sprites.h"
+#include "scene/primitives/fixed_primitives.h"
 #include "scene/world/fighters.h"
 
 namespace zv {
@@ -70,9 +71,20 @@ float ghost_alpha() {
     return fading_alpha * (1 - fraction(world.ghost_frame, world.ghost_length));
 }
 
+void draw_seated_fighters_and_objects() {
+    const solid_batch batch;
+    for (const player& fighter : fighters()) {
+        if (is_shown(fighter) && is_seated(fighter)) {
+            draw_fighter(fighter, 1);
+        }
+    }
+    draw_env_objects(draw_kind::plain);
+}
+
 } // namespace
 
 void draw_shadows() {
+    const solid_batch batch;
     set_color_id(color_black);
     for (const player& fighter : fighters()) {
         if (is_shown(fighter) && is_seated(fighter)) {
@@ -86,12 +98,7 @@ void draw_shadows() {
 // What may be translucent comes last, so that the rest shows through it.
 void draw_players() {
     constexpr float empty_seat_alpha = 0.15f;
-    for (const player& fighter : fighters()) {
-        if (is_shown(fighter) && is_seated(fighter)) {
-            draw_fighter(fighter, 1);
-        }
-    }
-    draw_env_objects(draw_kind::plain);
+    draw_seated_fighters_and_objects();
     for (const player& fighter : fighters()) {
         if (is_shown(fighter) && !is_seated(fighter)) {
             draw_fighter(fighter, empty_seat_alpha);
