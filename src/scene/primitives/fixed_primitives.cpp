@@ -185,6 +185,16 @@ void draw_rim(const Solid& solid, const primitive_pose& pose, vec3 toward_eye) {
     glPopMatrix();
 }
 
+void draw_pending_rim(const pending_rim& rim, vec3 toward_eye) {
+    if (const auto* solid = std::get_if<box>(&rim.solid)) {
+        draw_rim(*solid, rim.pose, toward_eye);
+    } else if (const auto* solid = std::get_if<sphere>(&rim.solid)) {
+        draw_rim(*solid, rim.pose, toward_eye);
+    } else if (const auto* solid = std::get_if<capsule>(&rim.solid)) {
+        draw_rim(*solid, rim.pose, toward_eye);
+    }
+}
+
 void light_pending_rims() {
     if (pending_rim_count == 0) {
         return;
@@ -194,7 +204,7 @@ void light_pending_rims() {
     for (const pending_rim& rim : std::span(pending_rims).first(pending_rim_count)) {
         const vec3 toward_eye = eye_seen_from(rim.pose);
         point_light_from(toward_eye);
-        std::visit([&](const auto& solid) { draw_rim(solid, rim.pose, toward_eye); }, rim.solid);
+        draw_pending_rim(rim, toward_eye);
     }
     end_rim_light();
     end_solid();
@@ -241,6 +251,7 @@ void draw_solid(const Solid& solid, const primitive_pose& pose, draw_kind kind,
 }
 
 void draw_facing_disc(vec3 position, float radius) {
+    leave_batched_shadow();
     const pose_scope placed({camera_facing_rotation(), position});
     set_blending(blending::normal);
     glDepthMask(GL_TRUE);
@@ -335,6 +346,7 @@ void draw_prim_capsule(const primitive_pose& pose, float length, float radius, d
 
 void draw_prim_hemisphere(const primitive_pose& pose, float radius, vec3 axis, hemisphere_cap cap,
                           const surface_textures& textures) {
+    leave_batched_shadow();
     const pose_scope placed(pose);
     const std::optional<vec3> pole = pole_for(axis);
     begin_solid();
