@@ -1,7 +1,5 @@
 #include "scene/primitives/primitives.h"
 
-#include "scene/primitives/fixed_primitives.h"
-
 #include "base/colors.h"
 #include "render/fixed/blood_sprites.h"
 #include "render/shaded/renderer.h"

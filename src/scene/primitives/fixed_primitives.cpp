@@ -118,12 +118,14 @@ struct capsule {
     }
 };
 
-// A batch's state: whether shadows are being drawn, and the rims waiting to be lit.
+// A solid whose rim waits for the end of its batch.
 struct pending_rim {
     std::variant<box, sphere, capsule> solid;
     primitive_pose pose;
 };
 constexpr int max_pending_rims = 256;
+
+// Whether a solid_batch lives, whether its shadow state is on, and the rims that wait.
 bool batching = false;
 bool in_batched_shadow = false;
 std::array<pending_rim, max_pending_rims> pending_rims;
@@ -185,14 +187,16 @@ void draw_rim(const Solid& solid, const primitive_pose& pose, vec3 toward_eye) {
     glPopMatrix();
 }
 
+// The rim of whichever of the three solids it belongs to.
 void draw_pending_rim(const pending_rim& rim, vec3 toward_eye) {
-    if (const auto* solid = std::get_if<box>(&rim.solid)) {
-        draw_rim(*solid, rim.pose, toward_eye);
-    } else if (const auto* solid = std::get_if<sphere>(&rim.solid)) {
-        draw_rim(*solid, rim.pose, toward_eye);
-    } else if (const auto* solid = std::get_if<capsule>(&rim.solid)) {
-        draw_rim(*solid, rim.pose, toward_eye);
-    }
+    const auto draw_if = [&]<class Solid>(const Solid* solid) {
+        if (solid != nullptr) {
+            draw_rim(*solid, rim.pose, toward_eye);
+        }
+    };
+    draw_if(std::get_if<box>(&rim.solid));
+    draw_if(std::get_if<sphere>(&rim.solid));
+    draw_if(std::get_if<capsule>(&rim.solid));
 }
 
 void light_pending_rims() {

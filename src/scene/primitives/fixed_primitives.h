@@ -5,17 +5,6 @@
 
 namespace zv {
 
-// While it lives, the fixed path draws floor shadows one after another in one state, and lights the rims of
-// opaque solids together after their surfaces. That spares switching GL state for each shape; the picture
-// stays the same.
-class solid_batch {
-public:
-    solid_batch();
-    ~solid_batch();
-    solid_batch(const solid_batch&) = delete;
-    solid_batch& operator=(const solid_batch&) = delete;
-};
-
 void draw_prim_box(const primitive_pose& pose, vec3 sides, draw_kind kind, const surface_textures& textures);
 void draw_prim_sphere(const primitive_pose& pose, float radius, draw_kind kind,
                       const surface_textures& textures);

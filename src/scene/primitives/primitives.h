@@ -30,6 +30,17 @@ enum class hemisphere_cap { open, closed };
 void draw_prim_hemisphere_d(const physics_pose& pose, double radius, vec3 axis, hemisphere_cap cap,
                             const surface_textures& textures = {});
 
+// While it lives, the fixed path draws floor shadows one after another in one state, and lights the rims of
+// opaque solids together after their surfaces. That spares switching GL state for each shape; the picture
+// stays the same. The shader path, which queues its shapes, is not affected.
+class solid_batch {
+public:
+    solid_batch();
+    ~solid_batch();
+    solid_batch(const solid_batch&) = delete;
+    solid_batch& operator=(const solid_batch&) = delete;
+};
+
 // A whole level ring.
 void draw_prim_disk(vec3 centre, ring_radii radii, blending blend = blending::normal);
 

@@ -8,7 +8,6 @@
 #include "game/state/world_state.h"
 #include "render/draw_color.h"
 #include "render/fixed/blood_sprites.h"
-#include "scene/primitives/fixed_primitives.h"
 #include "scene/world/fighters.h"
 
 namespace zv {
