@@ -19,7 +19,10 @@ using testing::HasSubstr;
 class ModFile : public testing::Test {
 protected:
     ModFile() { init_simulation(); }
-    ~ModFile() override { destroy_world(); }
+    ~ModFile() override {
+        destroy_world();
+        edit_rules = {};
+    }
 
     // The world that a mod's text describes; what was reported is left in `messages`.
     mod_world load(std::string_view text) {

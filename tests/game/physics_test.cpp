@@ -43,6 +43,7 @@ TEST_F(Ragdoll, StandsWhereTheRulesHaveItMeetItsOpponent) {
         EXPECT_THAT(position_of(0, body_head), IsNear(each.first_head, exact));
         EXPECT_THAT(position_of(1, body_head), IsNear(each.second_head, exact));
         EXPECT_THAT(position_of(1, body_r_hand), IsNear(each.second_right_hand, exact));
+        EXPECT_NE(current_rules.engagedistance, 0);
     }
 }
 
