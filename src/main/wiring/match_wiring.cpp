@@ -36,8 +36,8 @@ void present_new_match(match_kind kind) {
     if (kind != match_kind::replay) {
         camera_reset_default(game.own_slot == 1 ? -default_camera_yaw : default_camera_yaw);
     }
+    show_fight_name();
     if (kind == match_kind::network && bouts_complete()) {
-        show_fight_name();
         turn_alert();
     }
 }
