@@ -60,6 +60,7 @@ void announce_turn_end() {
 void wire_match() {
     on_match = {
         .match_started = present_new_match,
+        .looks_arrived = [] { apply_pending_customs(customs_source::replay); },
         .match_reset = clear_traces_of_match,
         .frame_entered = ScriptEngine::fireEnterFrame,
         .frame_prepared = sound_step,
