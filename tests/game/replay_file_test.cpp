@@ -171,6 +171,15 @@ TEST_F(ReplayFile, HandsOnItsLooksInTheOrderOfItsLines) {
     on_match = {};
 }
 
+TEST_F(ReplayFile, KeepsTheNameOfTheFightUntilAFileGivesAnother) {
+    ASSERT_TRUE(load("FIGHTNAME 0; Grudge\nAUTHOR 0; Ann\n" + short_newgame));
+    ASSERT_TRUE(load(short_newgame));
+    EXPECT_EQ(game.fight_name, "Grudge");
+    EXPECT_EQ(game.author_name, "Ann");
+    game.fight_name.clear();
+    game.author_name.clear();
+}
+
 TEST_F(ReplayFile, PlaysWhateverDamageItHasTaken) {
     constexpr std::array numbers{"0", "-1", "21", "999999", "-999999", "2147483647", "1e-30", "nan", ""};
     std::mt19937 random(1);

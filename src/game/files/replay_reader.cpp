@@ -93,8 +93,6 @@ void forget_previous_match() {
     customs_reset_all();
     camera_keyframes_clear();
     player_rpg = {};
-    game.fight_name.clear();
-    game.author_name.clear();
 }
 
 } // namespace
