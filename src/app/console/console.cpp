@@ -97,13 +97,13 @@ unique_file console_open(std::string_view path) {
 }
 
 bool run_command(const console_cmd& command, const command_line_parts& parts, console_mode mode) {
-    if (command.scope == command_scope::multiplayer && !is_multiplayer()) {
-        show_system_message("command is only available during multiplayer");
-        return false;
-    }
     const bool redirected = !parts.output.empty();
     const unique_file output = redirected ? console_open(parts.output) : nullptr;
     if (redirected && !output) {
+        return false;
+    }
+    if (command.scope == command_scope::multiplayer && !is_multiplayer()) {
+        show_system_message("command is only available during multiplayer");
         return false;
     }
     const command_context outer =
