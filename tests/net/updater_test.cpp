@@ -4,6 +4,7 @@
 #include "base/hosts.h"
 #include "base/math/md5.h"
 #include "fresh_log.h"
+#include "net/account/login.h"
 #include "net/account/saved_login.h"
 #include "net/connection/http.h"
 #include "support/http_peer.h"
@@ -209,10 +210,15 @@ TEST_F(Updater, TrustsNoCertificateThatItCannotCheckAndFollowsNoRedirect) {
     EXPECT_FALSE(fs::exists("data/new.tga"));
 }
 
-TEST_F(Updater, FetchesTheOwnPlayersFilesFirst) {
+TEST_F(Updater, FetchesTheOwnPlayersFilesFirstAndTriesAFailedOneAgainLast) {
     ASSERT_TRUE(save_login("[clan]Ann", "secret"));
-    update(offer("data/bob.tga", "1") + offer("data/ann.tga", "1"));
-    EXPECT_THAT(fetched_files(), ElementsAre("data/ann.tga", "data/bob.tga"));
+    clear_logged_in();
+    update(offer("data/bob.tga", "1") + offer("data/ann.tga", "1") + "data/ann_gone.tga 1\n");
+    EXPECT_THAT(fetched_files(),
+                ElementsAre("data/ann.tga", "data/ann_gone.tga", "data/bob.tga", "data/ann_gone.tga"));
+    // The remembered login it read counts the player as logged in.
+    EXPECT_TRUE(is_logged_in());
+    clear_logged_in();
 }
 
 TEST_F(Updater, ContactsNobodyWithoutAContentHostAndSaysSo) {
