@@ -86,8 +86,8 @@ TEST_F(Console, RedirectsOutputIntoAFileOpenedBeforeTheCommandRuns) {
 
     const std::pair<const char*, const char*> refusals[] = {
         {"kick bob > kicked.txt", "command is only available during multiplayer"},
-        {"kick bob > no/such/folder", "Unable to open no/such/folder\n"},
-        {"set mf 7 > no/such/folder", "Unable to open no/such/folder\n"},
+        {"kick bob > no/such/folder", "Unable to open no/such/folder"},
+        {"set mf 7 > no/such/folder", "Unable to open no/such/folder"},
     };
     for (const auto& [line, message] : refusals) {
         EXPECT_FALSE(console_exec(line)) << line;

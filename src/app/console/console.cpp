@@ -91,7 +91,7 @@ unique_file console_open(std::string_view path) {
     print_error("console_open %.*s\n", ZV_VIEW_ARGS(path));
     unique_file file = open_file(path, "w");
     if (!file) {
-        show_system_message(tmp_sprintf("Unable to open %.*s\n", ZV_VIEW_ARGS(path)));
+        show_system_message(tmp_sprintf("Unable to open %.*s", ZV_VIEW_ARGS(path)));
     }
     return file;
 }
