@@ -32,9 +32,12 @@ struct screen_square {
 
 constexpr std::array<screen_square, 3> copied_squares{{{0, 0, 512}, {512, 0, 256}, {512, 256, 256}}};
 
+// Only the cache in use holds its storage; these say which of the others the window could hold.
 std::array<gl_texture, copied_squares.size()> chat_cache_copies;
 // Copies of a window without alpha would hide the fight behind an opaque box.
 bool window_has_alpha = false;
+bool surface_allowed = false;
+bool framebuffer_allowed = false;
 
 surface_ptr chat_cache_surface;
 gl_texture surface_texture;
@@ -163,8 +166,55 @@ void chat_cache_fbo_draw() {
 
 bool is_available(chat_cache_mode mode) {
     return (mode == chat_cache_mode::screen_copies && window_has_alpha) ||
-           (mode == chat_cache_mode::surface && chat_cache_surface) ||
-           (mode == chat_cache_mode::framebuffer && framebuffer.target);
+           (mode == chat_cache_mode::surface && surface_allowed) ||
+           (mode == chat_cache_mode::framebuffer && framebuffer_allowed);
+}
+
+void release_storage() {
+    chat_cache_copies = {};
+    chat_cache_surface.reset();
+    surface_texture = {};
+    framebuffer = {};
+}
+
+bool make_framebuffer_storage() {
+    if (attach_framebuffer_storage()) {
+        return true;
+    }
+    std::fputs("error\n", stdout);
+    chat_cache_fbo_free();
+    set_option(opt::chatcache, static_cast<int>(chat_cache_mode::direct));
+    return false;
+}
+
+// False when the window cannot hold it after all, and the chat is drawn directly from now on.
+bool make_storage(chat_cache_mode mode) {
+    switch (mode) {
+    case chat_cache_mode::direct:
+        return true;
+    case chat_cache_mode::screen_copies:
+        for (std::size_t i = 0; i < copied_squares.size(); ++i) {
+            chat_cache_copies[i] = make_blank_texture(copied_squares[i].side);
+        }
+        return true;
+    case chat_cache_mode::surface:
+        chat_cache_surface = make_rgba_surface(cache_side, cache_side);
+        surface_texture = gl_texture::create();
+        return true;
+    case chat_cache_mode::framebuffer:
+        return make_framebuffer_storage();
+    }
+    return false;
+}
+
+// Gives the storage of the cache that was in use for that of the one now wanted.
+bool change_storage(chat_cache_mode mode) {
+    release_storage();
+    if (make_storage(mode)) {
+        return true;
+    }
+    cached_options = {};
+    return false;
 }
 
 } // namespace
@@ -175,9 +225,6 @@ chat_cache_mode current_chat_cache_mode() {
 }
 
 void chat_cache_copy_create() {
-    for (std::size_t i = 0; i < copied_squares.size(); ++i) {
-        chat_cache_copies[i] = make_blank_texture(copied_squares[i].side);
-    }
     GLint alpha_bits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alpha_bits);
     window_has_alpha = alpha_bits > 0;
@@ -187,23 +234,25 @@ void chat_cache_copy_create() {
 void chat_cache_copy_free() {
     chat_cache_copies = {};
     window_has_alpha = false;
+    cached_options = {};
 }
 
 void chat_cache_surface_create() {
-    chat_cache_surface = make_rgba_surface(cache_side, cache_side);
-    surface_texture = gl_texture::create();
+    surface_allowed = true;
     chat_changed = true;
 }
 
 void chat_cache_surface_free() {
     chat_cache_surface.reset();
     surface_texture = {};
+    surface_allowed = false;
+    cached_options = {};
 }
 
 void chat_cache_fbo_create() {
-    if (!GLEW_EXT_framebuffer_object || !attach_framebuffer_storage()) {
+    framebuffer_allowed = GLEW_EXT_framebuffer_object;
+    if (!framebuffer_allowed) {
         std::fputs("error\n", stdout);
-        chat_cache_fbo_free();
         set_option(opt::chatcache, static_cast<int>(chat_cache_mode::direct));
     }
     chat_changed = true;
@@ -211,10 +260,15 @@ void chat_cache_fbo_create() {
 
 void chat_cache_fbo_free() {
     framebuffer = {};
+    framebuffer_allowed = false;
+    cached_options = {};
 }
 
 void chat_cache_update() {
     const chat_options options{current_chat_cache_mode(), option_on(opt::chat)};
+    if (options.mode != cached_options.mode && !change_storage(options.mode)) {
+        return;
+    }
     const bool options_changed = std::exchange(cached_options, options) != options;
     if (options.mode == chat_cache_mode::direct || !(chat_changed || options_changed)) {
         return;
@@ -241,7 +295,9 @@ void chat_surface_draw_line(int font, int x, int y, std::u16string_view text) {
 }
 
 void chat_cache_draw() {
-    switch (current_chat_cache_mode()) {
+    // A mode chosen since the last update has no storage yet.
+    const chat_cache_mode mode = current_chat_cache_mode();
+    switch (mode == cached_options.mode ? mode : chat_cache_mode::direct) {
     case chat_cache_mode::direct:
         return hud_draw_chat(chat_margin, text_blend::on);
     case chat_cache_mode::screen_copies:

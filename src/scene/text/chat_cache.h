@@ -11,7 +11,8 @@ enum class chat_cache_mode { direct = 0, screen_copies = 1, surface = 2, framebu
 // The option; direct when it names no mode, or one that this window cannot do.
 chat_cache_mode current_chat_cache_mode();
 
-// All three caches live as long as the other graphics resources, whichever is in use.
+// Whether each cache can be made lives as long as the other graphics resources. Only the cache in use holds
+// its storage, which is made at the first update in that mode and given back when the mode changes.
 void chat_cache_copy_create();
 void chat_cache_copy_free();
 void chat_cache_surface_create();
