@@ -1,10 +1,10 @@
 // The real program's resident size over a long evening, against bare windows on the same display.
 #include "bench/figures.h"
+#include "bench/resident_size.h"
 #include "support/running_game.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -46,14 +46,8 @@ double megabytes(long kilobytes) {
     return static_cast<double>(kilobytes) / kilobytes_per_megabyte;
 }
 
-long resident_kilobytes(pid_t process) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) {
-            return std::stol(line.substr(line.find_first_of("0123456789")));
-        }
-    }
-    throw std::runtime_error("no resident size for process " + std::to_string(process));
+std::string status_of(const test::running_game& game) {
+    return "/proc/" + std::to_string(game.process_id()) + "/status";
 }
 
 // The bare window's resident size at each of its stages, in kilobytes.
@@ -89,20 +83,20 @@ void memory(benchmark::State& state) {
         game.lua("turn_frames = " + std::to_string(frames_per_stage));
         game.wait_until("ended");
         game.wait_frames(frames_per_stage);
-        const long after_match = resident_kilobytes(game.process_id());
+        const long after_match = resident_kilobytes(status_of(game));
 
         for (int started = 0; started < new_games; ++started) {
             game.lua("start_new_game() run_frames(turn_frames)");
             game.wait_until("is_game_frozen() == 1");
         }
-        const long after_new_games = resident_kilobytes(game.process_id());
+        const long after_new_games = resident_kilobytes(status_of(game));
 
         reset_video(game, 0);
-        const long after_first_reset = resident_kilobytes(game.process_id());
+        const long after_first_reset = resident_kilobytes(status_of(game));
         for (int reset = 1; reset <= video_resets; ++reset) {
             reset_video(game, reset);
         }
-        const long after_resets = resident_kilobytes(game.process_id());
+        const long after_resets = resident_kilobytes(status_of(game));
 
         report_figure("memory_floor_window", megabytes(bare.at("window")));
         report_figure("memory_match", megabytes(after_match - bare.at("window")));

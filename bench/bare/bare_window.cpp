@@ -2,13 +2,13 @@
 // nothing. With an argument it then changes its size that many times after a first change, as the game's
 // video resets do. It prints its resident size in kilobytes at each stage: "window", "first_change" and
 // "changes".
+#include "bench/resident_size.h"
+
 #include <SDL.h>
 #include <SDL_opengl.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 
 namespace {
 
@@ -50,12 +50,7 @@ bool change_mode(int change) {
 }
 
 void print_resident_size(const char* stage) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) {
-            std::printf("%s %ld\n", stage, std::atol(line.c_str() + line.find_first_of("0123456789")));
-        }
-    }
+    std::printf("%s %ld\n", stage, zv::bench::resident_kilobytes("/proc/self/status"));
     std::fflush(stdout);
 }
 
