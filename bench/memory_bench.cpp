@@ -46,8 +46,8 @@ double megabytes(long kilobytes) {
     return static_cast<double>(kilobytes) / kilobytes_per_megabyte;
 }
 
-std::string status_of(const test::running_game& game) {
-    return "/proc/" + std::to_string(game.process_id()) + "/status";
+std::string folder_of(const test::running_game& game) {
+    return "/proc/" + std::to_string(game.process_id());
 }
 
 // The bare window's resident size at each of its stages, in kilobytes.
@@ -83,20 +83,20 @@ void memory(benchmark::State& state) {
         game.lua("turn_frames = " + std::to_string(frames_per_stage));
         game.wait_until("ended");
         game.wait_frames(frames_per_stage);
-        const long after_match = resident_kilobytes(status_of(game));
+        const long after_match = resident_kilobytes(folder_of(game));
 
         for (int started = 0; started < new_games; ++started) {
             game.lua("start_new_game() run_frames(turn_frames)");
             game.wait_until("is_game_frozen() == 1");
         }
-        const long after_new_games = resident_kilobytes(status_of(game));
+        const long after_new_games = resident_kilobytes(folder_of(game));
 
         reset_video(game, 0);
-        const long after_first_reset = resident_kilobytes(status_of(game));
+        const long after_first_reset = resident_kilobytes(folder_of(game));
         for (int reset = 1; reset <= video_resets; ++reset) {
             reset_video(game, reset);
         }
-        const long after_resets = resident_kilobytes(status_of(game));
+        const long after_resets = resident_kilobytes(folder_of(game));
 
         report_figure("memory_floor_window", megabytes(bare.at("window")));
         report_figure("memory_match", megabytes(after_match - bare.at("window")));

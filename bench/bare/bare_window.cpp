@@ -50,7 +50,7 @@ bool change_mode(int change) {
 }
 
 void print_resident_size(const char* stage) {
-    std::printf("%s %ld\n", stage, zv::bench::resident_kilobytes("/proc/self/status"));
+    std::printf("%s %ld\n", stage, zv::bench::resident_kilobytes("/proc/self"));
     std::fflush(stdout);
 }
 
