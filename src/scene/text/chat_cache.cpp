@@ -290,6 +290,10 @@ void chat_cache_update() {
     chat_changed = false;
 }
 
+bool chat_lines_go_to_surface() {
+    return current_chat_cache_mode() == chat_cache_mode::surface && chat_cache_surface;
+}
+
 void chat_surface_draw_line(int font, int x, int y, std::u16string_view text) {
     const int row = y - (window_height() - surface_reach) + glyph_inset;
     write_glyphs(font, static_cast<float>(x), text, wide_markup, [row](const glyph& next, float at) {

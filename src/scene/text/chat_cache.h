@@ -23,6 +23,9 @@ void chat_cache_fbo_free();
 // Draws the chat into the cache in use if it has changed. Call it before anything else of a frame is drawn.
 void chat_cache_update();
 
+// Whether the chat's lines are drawn into the surface cache: it is in use and has its storage.
+bool chat_lines_go_to_surface();
+
 // One line of chat into the surface cache, at its place in the window and in the draw colour.
 void chat_surface_draw_line(int font, int x, int y, std::u16string_view text);
 
