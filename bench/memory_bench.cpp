@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace zv::bench {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 constexpr int new_games = 100;
 constexpr int video_resets = 20;
 constexpr int frames_per_stage = 10;
+constexpr int readings_per_stage = 5;
 constexpr double kilobytes_per_megabyte = 1024;
 
 struct window_size {
@@ -50,6 +52,17 @@ std::string folder_of(const test::running_game& game) {
     return "/proc/" + std::to_string(game.process_id());
 }
 
+// The middle of a few readings, frames apart: what the game holds moves by a few megabytes from frame to
+// frame.
+long settled_kilobytes(test::running_game& game) {
+    std::vector<double> readings;
+    for (int reading = 0; reading < readings_per_stage; ++reading) {
+        game.wait_frames(frames_per_stage);
+        readings.push_back(static_cast<double>(resident_kilobytes(folder_of(game))));
+    }
+    return static_cast<long>(median(readings));
+}
+
 // The bare window's resident size at each of its stages, in kilobytes.
 std::map<std::string, long> bare_window_sizes(const test::running_game& game) {
     const test::program_result bare =
@@ -82,21 +95,20 @@ void memory(benchmark::State& state) {
         game.lua(std::string(match_to_its_end));
         game.lua("turn_frames = " + std::to_string(frames_per_stage));
         game.wait_until("ended");
-        game.wait_frames(frames_per_stage);
-        const long after_match = resident_kilobytes(folder_of(game));
+        const long after_match = settled_kilobytes(game);
 
         for (int started = 0; started < new_games; ++started) {
             game.lua("start_new_game() run_frames(turn_frames)");
             game.wait_until("is_game_frozen() == 1");
         }
-        const long after_new_games = resident_kilobytes(folder_of(game));
+        const long after_new_games = settled_kilobytes(game);
 
         reset_video(game, 0);
-        const long after_first_reset = resident_kilobytes(folder_of(game));
+        const long after_first_reset = settled_kilobytes(game);
         for (int reset = 1; reset <= video_resets; ++reset) {
             reset_video(game, reset);
         }
-        const long after_resets = resident_kilobytes(folder_of(game));
+        const long after_resets = settled_kilobytes(game);
 
         report_figure("memory_floor_window", megabytes(bare.at("window")));
         report_figure("memory_match", megabytes(after_match - bare.at("window")));
