@@ -61,15 +61,17 @@ TEST_F(PlayerLooks, ComeFromTheFolderAndLeaveWithItsOwner) {
     EXPECT_EQ(get_trail(0, 1)->getColors().head, (rgba{0, 0, 1, 0.6f}));
     EXPECT_FALSE(get_trail(0, 2)->enabled());
 
-    // Neither the default fighter's own pictures nor any outside custom/ may stand in for a missing folder.
-    put_pictures("custom/zorv", {"stomach", "trail_l_arm"});
-    put_pictures(".", {"stomach"});
+    // Neither the default fighter's own pictures nor any outside custom/ may stand in for a missing
+    // folder: what cannot be read leaves what the slot wore.
+    put_pictures("custom/zorv", {"stomach", "groin", "trail_l_arm"});
+    put_pictures(".", {"stomach", "groin"});
     for (const char* name : {"bob", "../custom/ann", "[x].[y]."}) {
         load_player_slot(0, name);
         EXPECT_EQ(players[0].customs, player_customs{}) << name;
         EXPECT_TRUE(pictures.bodies[body_head].isLoaded());
-        EXPECT_FALSE(pictures.bodies[body_stomach].isLoaded() || pictures.split.isLoaded() ||
-                     get_trail(0, 0)->enabled());
+        EXPECT_EQ(kind_of(pictures.bodies[body_stomach]), worn::own);
+        EXPECT_EQ(kind_of(pictures.bodies[body_groin]), worn::other);
+        EXPECT_FALSE(players[0].customs.has_icon || get_trail(0, 0)->enabled());
     }
 }
 
@@ -89,7 +91,7 @@ TEST_F(PlayerLooks, OfAMatchSurviveAVideoResetAndOnlyAServersAreSaved) {
     }
 }
 
-TEST_F(PlayerLooks, InARoomOnlyThePicturesComeAgainAndOnlyOnceEverySeatIsTaken) {
+TEST_F(PlayerLooks, InARoomThePicturesComeAgainOnceEverySeatIsTakenAndTheEffectsAfterAnyReset) {
     put_pictures("custom/ann", {"stomach"});
     test::put_file("custom/ann/item.dat", "TRAILCOL 0;0 2 1 4\n");
     load_player_slot(0, "ann");
@@ -113,12 +115,16 @@ TEST_F(PlayerLooks, InARoomOnlyThePicturesComeAgainAndOnlyOnceEverySeatIsTaken) 
     game.num_bouts = world.num_players;
     reload_all_customs();
     EXPECT_EQ(kind_of(pictures.bodies[body_groin]), worn::own);
-    EXPECT_EQ(kind_of(pictures.bodies[body_stomach]), worn::nothing);
+    EXPECT_EQ(kind_of(pictures.bodies[body_stomach]), worn::own) << "a picture that is gone stays on";
     EXPECT_EQ(players[0].customs.trail_colors[1], trail_color) << "item.dat is not read again";
     EXPECT_EQ(trail.vertices().size(), 4U) << "the trail runs on";
 
     reset_video();
     EXPECT_TRUE(get_trail(0, 1)->enabled()) << "a video reset must not take the trail away";
+    game.num_bouts = world.num_players - 1;
+    reset_video();
+    EXPECT_TRUE(get_trail(0, 1)->enabled()) << "nor while a seat is empty";
+    EXPECT_FALSE(pictures.bodies[body_groin].isLoaded());
     game.game_type = play_mode::single;
     game.num_bouts = 0;
 }
