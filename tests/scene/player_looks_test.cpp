@@ -63,17 +63,16 @@ TEST_F(PlayerLooks, ComeFromTheFolderAndLeaveWithItsOwner) {
     EXPECT_EQ(get_trail(0, 1)->getColors().head, (rgba{0, 0, 1, 0.6f}));
     EXPECT_FALSE(get_trail(0, 2)->enabled());
 
-    // Neither the default fighter's own pictures nor any outside custom/ may stand in for a missing
-    // folder: what cannot be read leaves what the slot wore.
-    put_pictures("custom/zorv", {"stomach", "groin", "trail_l_arm"});
-    put_pictures(".", {"stomach", "groin"});
+    // Neither the default fighter's own pictures, nor any outside custom/, nor what the slot's earlier
+    // fighter wore may stand in for a missing folder.
+    put_pictures("custom/zorv", {"stomach", "trail_l_arm"});
+    put_pictures(".", {"stomach"});
     for (const char* name : {"bob", "../custom/ann", "[x].[y]."}) {
         load_player_slot(0, name);
         EXPECT_EQ(players[0].customs, player_customs{}) << name;
         EXPECT_TRUE(pictures.bodies[body_head].isLoaded());
-        EXPECT_EQ(kind_of(pictures.bodies[body_stomach]), worn::own);
-        EXPECT_EQ(kind_of(pictures.bodies[body_groin]), worn::other);
-        EXPECT_FALSE(players[0].customs.has_icon || get_trail(0, 0)->enabled());
+        EXPECT_FALSE(pictures.bodies[body_stomach].isLoaded() || pictures.bodies[body_groin].isLoaded() ||
+                     pictures.split.isLoaded() || players[0].customs.has_icon || get_trail(0, 0)->enabled());
     }
 }
 

@@ -12,6 +12,8 @@
 #include "scene/looks/flames.h"
 #include "scene/looks/trails.h"
 
+#include <array>
+
 namespace zv {
 
 namespace {
@@ -20,6 +22,10 @@ constexpr std::string_view default_folder = "custom/zorv";
 
 // Set when a fighter's looks came with the match, so that no item.dat must replace them.
 bool looks_came_with_match = false;
+
+// Whose pictures each fighter's slot wears: a picture that cannot be read keeps the wearer's earlier one,
+// never another fighter's.
+std::array<name_string, max_fighters> picture_wearers;
 
 bool is_fighter(int player) {
     return is_index(player, world.num_players);
@@ -53,8 +59,12 @@ void load_badge(int player) {
 }
 
 // The pictures of the fighter's record on its body, its badge and the floor. A picture that cannot
-// be read leaves the one that the slot wore before.
+// be read leaves the one that the same fighter wore before.
 void put_on_pictures(int player) {
+    if (picture_wearers[player] != players[player].folder_name) {
+        player_textures[player] = {};
+        picture_wearers[player] = players[player].folder_name;
+    }
     load_player_body_textures(player);
     load_badge(player);
     if (const std::optional<std::string> folder = picture_folder(player)) {
