@@ -1,6 +1,9 @@
-// One frame's update of ten flames, as a multiple of ODE's step for two fighters standing still.
+// One frame's update of ten flames, as a multiple of ODE's step for two fighters standing still; and the
+// drawing of the worst of them, as a multiple of the fighters' shapes drawn bare.
+#include "bench/bare_shapes.h"
 #include "bench/engine_time.h"
 #include "bench/figures.h"
+#include "bench/frame_time.h"
 #include "game/customs/flame_params.h"
 #include "game/fighter/joint_control.h"
 #include "game/match/match_setup.h"
@@ -8,6 +11,7 @@
 #include "game/physics/physics_world.h"
 #include "game/state/world_state.h"
 #include "scene/looks/flames.h"
+#include "scene/staged_match.h"
 #include "support/default_flame.h"
 
 #include <benchmark/benchmark.h>
@@ -78,8 +82,37 @@ void flames_worst(benchmark::State& state) {
     measure(state, "flames_worst", worst_flame());
 }
 
+// A frame of the game view with the worst flames, less the same frame without them.
+void flames_worst_drawn(benchmark::State& state) {
+    test::staged_match match(960, 540);
+    set_option(opt::particles, 1);
+    for (player& who : fighters()) {
+        player_set_all_joints(who.slot, motor_state::hold);
+        who.customs.flames.fill(worst_flame());
+        flames_load_texture(who.slot);
+    }
+    world_unfreeze();
+    for (int frame = 0; frame < settling_frames; ++frame) {
+        simulate_frame();
+        flames_update();
+    }
+    world.game_paused = true;
+    std::vector<double> ratios;
+    for ([[maybe_unused]] auto frame : state) {
+        const double bare = seconds_to_show(match.window(), draw_bare_shapes);
+        set_option(opt::particles, 0);
+        const double unlit = seconds_to_show(match.window(), [&] { match.draw(); });
+        set_option(opt::particles, 1);
+        const double alight = seconds_to_show(match.window(), [&] { match.draw(); });
+        state.SetIterationTime(std::max(alight - unlit, 0.0));
+        ratios.push_back((alight - unlit) / bare);
+    }
+    report_figure("flames_worst_drawn", median(ratios));
+}
+
 BENCHMARK(flames_default)->Iterations(measured_frames)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(flames_worst)->Iterations(measured_frames)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(flames_worst_drawn)->Iterations(measured_frames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zv::bench

@@ -216,7 +216,13 @@ int parse_vec4_list(std::string_view text, std::span<dquat> out) {
 }
 
 int parse_int_pairs(std::string_view text, std::span<int> out) {
-    return parse_int_list(text, out) / 2;
+    parse_int_list(text, out);
+    text_reader numbers(text_reader(text).next_until(line_ends));
+    std::size_t read = 0;
+    while (read < out.size() && numbers.next_decimal()) {
+        ++read;
+    }
+    return static_cast<int>(read / 2);
 }
 
 std::string_view parse_doubles(std::string_view text, std::span<double> out) {

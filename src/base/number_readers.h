@@ -136,7 +136,8 @@ int parse_double_list(std::string_view text, std::span<double> out);
 int parse_vec3_list(std::string_view text, std::span<dvec3> out);
 int parse_vec4_list(std::string_view text, std::span<dquat> out);
 
-// As `parse_int_list`, but returns the number of complete pairs.
+// As `parse_int_list`, but returns the number of pairs whose two numbers were both read: those that the
+// zeros complete are no pairs of the text.
 int parse_int_pairs(std::string_view text, std::span<int> out);
 
 // Fills all of `out`, with zeros where numbers are missing, and returns the text after the last number.

@@ -66,8 +66,7 @@ command_line read_command_line(std::span<const char* const> arguments) {
         if (names_file(argument, ".rpl")) {
             request.replay = argument;
         } else if (names_file(argument, ".zvm")) {
-            print_error("Using mod %s\n", arguments[i]);
-            request.mod = argument;
+            request.mods.emplace_back(argument);
         } else if (argument == "-help" || argument == "-h") {
             request.wants_usage = true;
         } else if (i + 1 < arguments.size()) {

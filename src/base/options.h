@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv {
 
@@ -160,7 +161,7 @@ void apply_option_argument(std::string_view argument, std::optional<std::string_
 // What the command line asks for besides options. The last replay and the last mod named count.
 struct command_line {
     std::string replay;
-    std::string mod;
+    std::vector<std::string> mods; // in the order given
     bool wants_usage = false;
 };
 

@@ -10,6 +10,8 @@ namespace zv {
 struct match_events {
     // The fighters of a new match stand at frame 0.
     void (*match_started)(match_kind kind) = [](match_kind) {};
+    // Looks have come, after its start, for the fighters of a replay.
+    void (*looks_arrived)() = [] {};
     // The same match is back at frame 0.
     void (*match_reset)() = [] {};
 

@@ -14,6 +14,9 @@
 
 #include <SDL.h>
 
+#include <bitset>
+#include <cstdint>
+
 namespace zv {
 
 namespace {
@@ -22,6 +25,9 @@ constexpr int slow_frame_ms = 32;
 constexpr int fast_frame_ms = 16;
 
 std::int64_t frame_tick = 0;
+
+// The buttons pressed over a window, whose release is the window's too.
+std::bitset<UINT8_MAX + 1> pressed_on_window;
 
 // Sleeps for the part of the frame that the last pass did not use. A slow frame is not made up for.
 void pace_frame() {
@@ -82,7 +88,9 @@ void motion_event(const main_callbacks& callbacks, const SDL_MouseMotionEvent& e
 
 void button_down_event(const main_callbacks& callbacks, const SDL_MouseButtonEvent& event) {
     // A click on a window is not meant for the joint behind it. The right button turns the camera anywhere.
-    if (event.button != SDL_BUTTON_RIGHT && gui_root->covers(event.x, event.y)) {
+    const bool on_window = event.button != SDL_BUTTON_RIGHT && gui_root->covers(event.x, event.y);
+    pressed_on_window.set(event.button, on_window);
+    if (on_window) {
         return;
     }
     if (event.button == SDL_BUTTON_LEFT) {
@@ -94,7 +102,10 @@ void button_down_event(const main_callbacks& callbacks, const SDL_MouseButtonEve
 }
 
 void button_up_event(const main_callbacks& callbacks, const SDL_MouseButtonEvent& event) {
-    callbacks.mouse_button(event);
+    if (!pressed_on_window.test(event.button)) {
+        callbacks.mouse_button(event);
+    }
+    pressed_on_window.reset(event.button);
     if (event.button == SDL_BUTTON_RIGHT || event.button == SDL_BUTTON_WHEELUP) {
         end_camera_drag();
     }

@@ -75,9 +75,12 @@ void register_if_installed() {
     }
 }
 
-void settle_in_folders() {
+void settle_in_folders(const command_line& arguments) {
     const bool at_home = chdir_to_program_dir();
     redirect_diagnostics();
+    for (const std::string& mod : arguments.mods) {
+        print_error("Using mod %s\n", mod.c_str());
+    }
     create_user_folder();
     if (at_home) {
         register_if_installed();
@@ -142,7 +145,7 @@ bool play(const command_line& arguments, ConfigStore& config) {
     if (!option_set_on_command_line(opt::chatcache)) {
         set_option(opt::chatcache, static_cast<int>(chat_cache_mode::framebuffer));
     }
-    load_config_values(config, arguments.mod);
+    load_config_values(config, arguments.mods.empty() ? "" : arguments.mods.back());
     const main_callbacks callbacks = {
         .init =
             [&arguments] {
@@ -174,7 +177,7 @@ int run_main(int argc, char** argv) {
         print_usage();
         return EXIT_FAILURE;
     }
-    settle_in_folders();
+    settle_in_folders(arguments);
     ConfigStore config;
     create_services();
     const bool ran = play(arguments, config);

@@ -9,6 +9,7 @@
 #include "render/textures/named_textures.h"
 #include "render/textures/player_textures.h"
 #include "render/textures/texture_slots.h"
+#include "scene/camera/projection.h"
 #include "scene/looks/flames.h"
 #include "scene/looks/trails.h"
 #include "scene/text/chat_cache.h"
@@ -21,6 +22,7 @@ namespace zv {
 void init_graphics() {
     // An entry point that cannot be loaded shows as a missing extension, which every user checks for.
     glewInit();
+    forget_drawn_view();
 
     create_fixed_resources();
     create_player_textures();

@@ -67,7 +67,8 @@ TEST_F(Config, KeepsRulesOnlyWhenAskedTo) {
     EXPECT_EQ(remembered.turnframes_count, 3);
     EXPECT_EQ(remembered.gravity.z, -3);
     EXPECT_TRUE(remembered.has_flag(rule_flag_fracture));
-    EXPECT_EQ(remembered.sumo, 1);
+    EXPECT_EQ(remembered.sumo, 0) << "sumo has no key in the file";
+    EXPECT_THAT(saved, Not(HasSubstr("sumo")));
     load_and_save(saved);
     EXPECT_EQ(edit_rules, remembered);
 }
@@ -80,6 +81,7 @@ TEST_F(Config, OnlyARealChangeOfTheGraphicsNeedsAReset) {
     };
     EXPECT_FALSE(changes("mousebuttons", "2"));
     EXPECT_FALSE(changes("reflection", "1"));
+    EXPECT_FALSE(changes("raytracing", "1"));
     EXPECT_TRUE(changes("shaders", "1"));
     EXPECT_TRUE(changes("shaders", "0"));
     EXPECT_FALSE(get_setup_value(-1));

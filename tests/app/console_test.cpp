@@ -4,6 +4,7 @@
 #include "app/console/history.h"
 #include "base/files.h"
 #include "base/options.h"
+#include "base/text/strings.h"
 #include "net/game_server/client.h"
 #include "support/app_fixture.h"
 #include "support/tcp_peer.h"
@@ -19,6 +20,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 using Console = app_fixture;
 
@@ -149,6 +151,36 @@ TEST_F(Console, TypedLinesGoToTheConsoleOrTheServerButNoPasswordInTheClear) {
     chat_send_input(1, "psst");
     net_disconnect();
     EXPECT_EQ(server.read_rest(), "SAY hello\nSAY /\nmotd\nkick bob\nwhisper bob psst\nQUIT\n");
+}
+
+TEST_F(Console, NoSpellingOfAPasswordCommandSendsTheLineAsItIs) {
+    const char* spellings[] = {
+        "/LOGIN bob hunter2", "/Login bob hunter2",   "/LO bob hunter2",
+        "/ Lo  bob hunter2",  "  /login bob hunter2", "/login\tbob hunter2",
+        "/PASS hunter2",      "/Pa  hunter2 > x",     "/pA\thunter2",
+    };
+    tcp_peer server;
+    ASSERT_TRUE(game_socket.init(server.address()));
+    ASSERT_TRUE(server.accept());
+    for (const play_mode mode : {play_mode::single, play_mode::multi}) {
+        game.game_type = mode;
+        for (const char* line : spellings) {
+            ASSERT_TRUE(holds_password(line)) << line;
+            chat_send_input(0, line);
+        }
+        chat_send_input(0, "over");
+    }
+    game.game_type = play_mode::single;
+    net_disconnect();
+    // Typed in any case, each runs as its command, which sends only during multiplayer.
+    const std::string rest = server.read_rest();
+    const std::vector<std::string_view> heard = str_split(rest, "\n");
+    ASSERT_THAT(heard, Contains("SAY over").Times(2));
+    EXPECT_EQ(heard.front(), "SAY over");
+    EXPECT_THAT(heard, Contains(StartsWith("mlogin bob ")).Times(6));
+    EXPECT_THAT(heard, Contains(StartsWith("pass hunter2")).Times(3));
+    EXPECT_THAT(heard, Contains(HasSubstr("hunter2")).Times(3));
+    EXPECT_FALSE(file_exists("x"));
 }
 
 TEST_F(Console, HistoryKeepsTheLast128Lines) {

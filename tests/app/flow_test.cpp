@@ -3,9 +3,12 @@
 #include "app/config/config_store.h"
 #include "app/console/game_commands.h"
 #include "app/flow/replay_browser.h"
+#include "game/bouts/bout_list.h"
 #include "game/state/server_result.h"
+#include "net/game_server/client.h"
 #include "scene/hud/banner.h"
 #include "support/app_fixture.h"
+#include "support/tcp_peer.h"
 
 namespace zv::test {
 namespace {
@@ -90,6 +93,34 @@ TEST_F(GameFlow, RememberedRulesHoldOverTheirModUntilItIsLeft) {
     EXPECT_EQ(current_rules.dojosize, 0);
     cmd_load_mod("short.zvm");
     EXPECT_EQ(current_rules.matchframes, 70);
+}
+
+TEST_F(GameFlow, ABatchIsTriedOutUntilTwoFramesBeforeTheTurnEnds) {
+    tcp_peer server;
+    ASSERT_TRUE(net_connect_server(server.address()));
+    ASSERT_TRUE(server.accept());
+    game.own_client_id = 8;
+    bout_list_update(0, {.id = 7, .name = "ann"});
+    bout_list_update(1, {.id = 8, .name = "bob"});
+    bout_list_update(2, {.id = end_of_bouts});
+    game_rules rules;
+    rules.turn_sync = 1;
+    rules.reactiontime = 20;
+    start_match(match_kind::network, rules);
+
+    int presses = 0;
+    for (; game.turn_sync == batch_state::open && presses < rules.turnframes[0]; ++presses) {
+        hit_button_step(1);
+        finish_turn();
+    }
+    EXPECT_EQ(presses, rules.turnframes[0] - 1)
+        << "eight frames tried out, and the ninth press sends the batch";
+    EXPECT_EQ(world.match_frame, 0);
+
+    EXPECT_EQ(server.await_line("BATCH"), "BATCH 1;-1");
+    net_disconnect();
+    clear_bout_list();
+    game.own_client_id = 0;
 }
 
 TEST_F(GameFlow, BrowsingWrapsAroundTheReplayFolder) {

@@ -73,6 +73,8 @@ TEST(ListReaders, StopAtTheLineEndAndFillWithZerosAfterJunk) {
     EXPECT_EQ(parse_int_list("1 2 x 4", values), 4);
     EXPECT_THAT(values, ElementsAre(1, 2, 0, 0));
     EXPECT_EQ(parse_int_pairs("1 2 3", values), 1);
+    EXPECT_EQ(parse_int_pairs("1 2 x 4", values), 1) << "the zeros make no pair";
+    EXPECT_THAT(values, ElementsAre(1, 2, 0, 0));
 
     std::array<float, 2> floats{};
     EXPECT_EQ(parse_float_list("0.5\r\n2", floats), 1);

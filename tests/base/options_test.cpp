@@ -12,11 +12,11 @@ using testing::HasSubstr;
 using Options = testing::Test;
 
 TEST_F(Options, TheCommandLineSetsRowsAndNamesFiles) {
-    const std::array arguments{"a.rpl", "xwidth", "800",      "-noreload", "-height",
-                               "b.rpl", ".zvm",   "-nothing", "",          "-hud"};
+    const std::array arguments{"a.rpl", "xwidth", "800",  "-noreload", "-height", "y.zvm",
+                               "b.rpl", "x.zvm",  ".zvm", "-nothing",  "",        "-hud"};
     const command_line request = read_command_line(arguments);
     EXPECT_EQ(request.replay, "b.rpl");
-    EXPECT_EQ(request.mod, "");
+    EXPECT_THAT(request.mods, testing::ElementsAre("y.zvm", "x.zvm"));
     EXPECT_EQ(option_value(opt::width), 800);
     EXPECT_EQ(option_value(opt::noreload), 2);
     EXPECT_EQ(option_value(opt::hud), 1);

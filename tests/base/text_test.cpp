@@ -3,6 +3,7 @@
 #include "base/math/md5.h"
 #include "base/text/strings.h"
 #include "base/text/utf16.h"
+#include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -119,6 +120,18 @@ TEST(Md5, GivesThePublishedDigests) {
     EXPECT_EQ(md5_string_hex("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
               "d174ab98d277d9f5a5611c2c9f419d9f");
     EXPECT_EQ(md5_string_hex(std::string(1025, '\xFF')), "707cd69a1a41a38de7cbd04f46caf067");
+}
+
+TEST(Md5, AFileHasTheDigestOfAllItsBytesAndOneThatCannotBeReadHasNone) {
+    const test::scratch_folder folder;
+    const std::string bytes(1025, '\xFF');
+    test::put_file("sub/file", bytes);
+    const std::optional<md5_digest> digest = md5_file("sub/file");
+    ASSERT_TRUE(digest);
+    EXPECT_EQ(md5_digest_hex(*digest), md5_string_hex(bytes));
+    // A folder opens, and then fails at the first read.
+    EXPECT_EQ(md5_file("sub"), std::nullopt);
+    EXPECT_EQ(md5_file("missing"), std::nullopt);
 }
 
 } // namespace

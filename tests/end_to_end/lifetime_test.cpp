@@ -76,7 +76,8 @@ TEST(Lifetime, ItRunsWithDamagedSettingsNoSoundAndNoReplays) {
     running_game game;
     put_file("default.cfg", "\x7f\xfe garbage\nvolume \"33\"\n");
     std::filesystem::remove_all("replay");
-    game.start({}, {"SDL_AUDIODRIVER=none"});
+    game.start({"gym.zvm"}, {"SDL_AUDIODRIVER=none"});
+    EXPECT_THAT(file_bytes("stderr.txt"), HasSubstr("Using mod gym.zvm\n"));
     game.press("Escape");
     EXPECT_EQ(game.number("get_world_state().replay_mode"), 0);
     EXPECT_EQ(game.quit(), 0);

@@ -42,6 +42,8 @@ TEST_F(OnlineAccount, APlayerLogsInAndIsRemembered) {
     game.type("secret");
     click_panel(240, 385);
     ASSERT_TRUE(asked_for("GET /cp/login.php?username=Ann&md5password=" + md5_string_hex("secret")));
+    // The main menu opens over the login screen, behind which the game waits; Escape leads into it.
+    game.press("Escape");
     EXPECT_EQ(game.lua("return get_master().master.nick"), "Ann");
     ASSERT_EQ(game.quit(), 0);
 
@@ -56,7 +58,7 @@ TEST_F(OnlineAccount, APlayerRegistersAndIsRemembered) {
     game.start();
     click_panel(280, 228);
     game.type("newcomer");
-    click_panel(260, 230);
+    click_panel(200, 230);
     game.type("secret");
     click_panel(240, 385);
     ASSERT_TRUE(asked_for("POST /gen_account.php username=newcomer&password=secret"));

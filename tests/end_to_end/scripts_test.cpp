@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace zv::test {
 namespace {
 
@@ -74,6 +76,61 @@ TEST(Scripting, TheUsersActionsFireTheirHooks) {
     game.press("space");
     game.wait_until("is_game_frozen() == 1");
     EXPECT_EQ(game.lua("return next(waiting)"), "nil");
+}
+
+TEST(Scripting, AJointIsWhereTheScriptIsToldFromAnyHook) {
+    running_game game;
+    game.start_free_play({"-smoothcam", "0"});
+    game.lua(R"(
+        function place(joint) return {get_joint_screen_pos(0, joint)} end
+        set_event_hook("draw2d", function() in_draw2d = place(JOINTS.R_KNEE) end)
+        set_event_hook("key_down", function() in_key_down = place(JOINTS.L_ELBOW) end))");
+    struct asking {
+        std::string seen;
+        std::string joint;
+        std::function<void()> ask;
+    };
+    const asking cases[] = {
+        {"in_draw2d", "JOINTS.R_KNEE", [] {}},
+        {"in_key_down", "JOINTS.L_ELBOW", [&] { game.press("y"); }},
+        {"between_frames", "JOINTS.L_KNEE", [&] { game.lua("between_frames = place(JOINTS.L_KNEE)"); }},
+    };
+    for (const auto& [seen, joint, ask] : cases) {
+        ask();
+        const auto whole = [&](const char* axis) { return static_cast<int>(game.number(seen + axis)); };
+        game.click(whole("[1]"), whole("[2]"));
+        EXPECT_EQ(game.lua("return get_world_state().selected_joint == " + joint), "true") << seen;
+    }
+}
+
+TEST(Scripting, AScriptHearsOfAReleaseOnlyAfterItsPress) {
+    running_game game;
+    game.start_free_play();
+    game.lua(R"(
+        heard = ""
+        set_event_hook("mouse_button_down", function(button) heard = heard .. "d" .. button .. " " end)
+        set_event_hook("mouse_button_up", function(button) heard = heard .. "u" .. button .. " " end))");
+    struct click_case {
+        const char* screen_key; // opens a screen first, or nothing
+        running_game::mouse_button button;
+        const char* heard;
+    };
+    const click_case cases[] = {
+        {"", running_game::left, "d1 u1 "},  {"", running_game::middle, "d2 u2 "},
+        {"", running_game::right, "d3 u3 "}, {"", running_game::wheel_down, "d5 u5 "},
+        {"ctrl+g", running_game::left, ""},  {"Escape", running_game::left, ""},
+    };
+    for (const auto& [screen_key, button, heard] : cases) {
+        if (*screen_key != '\0') {
+            game.press(screen_key);
+        }
+        game.click(480, 270, button);
+        EXPECT_EQ(game.lua("return heard"), heard) << screen_key << " " << button;
+        game.lua("heard = ''");
+        if (*screen_key != '\0') {
+            game.press("Escape");
+        }
+    }
 }
 
 TEST(Scripting, HooksMayPullTheGroundFromUnderTheFrame) {

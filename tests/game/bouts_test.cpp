@@ -55,6 +55,7 @@ TEST_F(BoutList, IsOnlyPublishedByItsEndMarker) {
     announce(0, "-1");
     EXPECT_EQ(game.num_bouts, 0);
     EXPECT_FALSE(own_player_in_queue());
+    EXPECT_EQ(players[0].client_id, 5);
 }
 
 TEST_F(BoutList, AWaitingPlayerSpectatesAndKnowsItsPlace) {

@@ -193,6 +193,11 @@ TEST_F(Disqualification, FollowsThePartThePlaceAndTheRules) {
     start_in_mod("body head\nflag 32\n", {.flags = dq});
     judge_ground_contact(players[0], body_head, centre);
     EXPECT_FALSE(players[0].disqualified);
+
+    start_holding({.flags = dq});
+    judge_ground_contact(players[0], joint_part(joint_r_knee), centre);
+    judge_ground_contact(players[0], joint_part(joint_r_knee), corner);
+    EXPECT_EQ(ground_impacts[0].position, corner) << "the marker follows a fighter who is out";
 }
 
 TEST_F(Disqualification, EndsTheMatchOnceTheTimeoutHasRun) {

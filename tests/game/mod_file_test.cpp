@@ -19,7 +19,10 @@ using testing::HasSubstr;
 class ModFile : public testing::Test {
 protected:
     ModFile() { init_simulation(); }
-    ~ModFile() override { destroy_world(); }
+    ~ModFile() override {
+        destroy_world();
+        edit_rules = {};
+    }
 
     // The world that a mod's text describes; what was reported is left in `messages`.
     mod_world load(std::string_view text) {
@@ -143,13 +146,13 @@ TEST_F(ModFile, ExportedRulesReadBackTheSame) {
     EXPECT_EQ(messages, "");
 }
 
-TEST_F(ModFile, SkipsABadLineWithOneMessage) {
+TEST_F(ModFile, SkipsABadLineWithOneMessageAndReportsTheLinesOfABadBlock) {
     const struct {
         std::string before, bad, message;
     } cases[] = {
         {"", "BODY head", "parse_mod_cmd no op found BODY head"},
         {"", "body", "body needs a parameter"},
-        {"body head", "body tail\nradius 2", "no such body tail"},
+        {"body head", "body tail\nradius 2", "no such body tail\nUnexpected radius command"},
         {"", "player 2", "Invalid player index: 2"},
         {"", "rot 1 2 3", "rotate statement out of context"},
         {"", "bounce 1", "bounce statement out of context"},
@@ -168,12 +171,13 @@ TEST_F(ModFile, SkipsABadLineWithOneMessage) {
         {"joint neck", "range -1 1", "high stop < low stop (\"-1 1\")"},
         {"env_obj 1", "mass 0", "mass out of range (0)"},
         {"env_obj 1", "visible 2", "visible can only be set to 1 or 0"},
-        {"env_obj 1", "env_obj 17\nfriction 2", "Environment object out of range (17)"},
+        {"env_obj 1", "env_obj 17\nbounce 2",
+         "Environment object out of range (17)\nbounce statement out of context"},
         {"", "env_obj 3\nsides 1 1", "env_obj 3 lacks a side of its shape"},
         {"env_obj 1", "env_obj_joint 1 1 1",
          "Environment object joint parameter(s) invalid (env_obj_joint 1 1 1)"},
         {"env_obj 1", "env_obj_joint 1 1 2\npos 1 1 1",
-         "Environment object joint refers to a non defined obj (env_obj_joint 1 1 2)"},
+         "Environment object joint refers to a non defined obj (env_obj_joint 1 1 2)\npos statement out of context"},
         {"env_obj 1\nenv_obj 2", "env_obj_joint 4 1 2", "env_obj_joint 4 lacks an object or an axis"},
     };
     for (const auto& each : cases) {

@@ -97,7 +97,7 @@ TEST_F(RoomMatch, LeavesDisqualificationToTheServerAndSparesTheGraceFrames) {
     EXPECT_FALSE(players[0].disqualified);
     EXPECT_EQ(apply_contact_damage(players[0], {1, body_head, 10, 10}), 0);
 
-    server_result.fighters[0] = {.disqualified = true, .dq_frame = 2};
+    server_result.fighters[0] = {.dq_value = 1, .dq_frame = 2};
     play_turn();
     EXPECT_EQ(world.match_frame, 3);
     EXPECT_TRUE(players[0].disqualified);

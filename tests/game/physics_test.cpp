@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "game/match/ghosts.h"
 #include "game/match/playback.h"
 #include "game/physics/blood.h"
@@ -43,6 +44,7 @@ TEST_F(Ragdoll, StandsWhereTheRulesHaveItMeetItsOpponent) {
         EXPECT_THAT(position_of(0, body_head), IsNear(each.first_head, exact));
         EXPECT_THAT(position_of(1, body_head), IsNear(each.second_head, exact));
         EXPECT_THAT(position_of(1, body_r_hand), IsNear(each.second_right_hand, exact));
+        EXPECT_NE(current_rules.engagedistance, 0);
     }
 }
 
@@ -152,6 +154,22 @@ TEST_F(Objects, FallUnlessStaticOrHingedToSomethingStatic) {
     EXPECT_THAT(moving_env_bodies(), ElementsAre(get_env_obj(0)->body(), get_env_obj(15)->body()));
     EXPECT_EQ(get_env_obj(2), nullptr);
     EXPECT_EQ(get_env_obj(16), nullptr);
+}
+
+TEST_F(Objects, InAHeapLieOnEachOtherHoweverManyPointsTheyTouchAt) {
+    // Eight logs across eight others: the sixty-four crossings alone touch at some 256 points.
+    std::string mod;
+    for (int log = 0; log < 8; ++log) {
+        const double offset = -1.05 + log * 0.3;
+        mod +=
+            string_printf("env_obj %i\nshape box\nsides 0.2 2.4 0.2\npos %f 0 0.299\n", log + 1, 7 + offset);
+        mod += string_printf("env_obj %i\nshape box\nsides 2.4 0.2 0.2\npos 7 %f 0.1\n", log + 9, offset);
+    }
+    start_in_mod(mod);
+    play_turn(25);
+    for (int upper = 0; upper < 8; ++upper) {
+        EXPECT_GT(geom_world_pos(get_env_obj(upper)->geom()).z, 0.29) << "log " << upper + 1;
+    }
 }
 
 TEST_F(Objects, KeepAScriptsEditsForTheNextGameButNotForAReplay) {

@@ -25,6 +25,7 @@ protected:
         test::put_file("data/mod/ball.zvm", "env_obj 1\nflag 8\npos 9 9 1\nenv_obj 2\npos 5 5 1\n"
                                             "gamerule\nmatchframes 70\ndojosize 900\ngravity 0 0 -2");
         init_simulation();
+        edit_rules = {};
     }
     ~ReplayFile() override { destroy_world(); }
 
@@ -154,11 +155,29 @@ TEST_F(ReplayFile, KeepsTheFirstKeyframesOfOneThatIsTooLong) {
     EXPECT_THAT(saved(), testing::EndsWith("FRAME 255; 0 0 0 0\nJOINT 0; 15 1\n"));
 }
 
-TEST_F(ReplayFile, HasItsLooksReadyWhenTheMatchStarts) {
+TEST_F(ReplayFile, HandsOnItsLooksInTheOrderOfItsLines) {
     static int color_at_start = 0;
+    static int arrivals = 0;
     on_match.match_started = [](match_kind) { color_at_start = pending_customs_get(1)->body_colors[3]; };
-    ASSERT_TRUE(load(short_newgame + "BODCOL 1;3 12\nBODCOL 2;3 13\n"));
+    on_match.looks_arrived = [] { ++arrivals; };
+    ASSERT_TRUE(load("BODCOL 1;3 12\n" + short_newgame));
     EXPECT_EQ(color_at_start, 12);
+    EXPECT_EQ(arrivals, 0);
+
+    ASSERT_TRUE(load("BODCOL 1;3 12\n" + short_newgame + "BODCOL 1;4 13\nBODCOL 2;3 13\n"));
+    EXPECT_EQ(color_at_start, 12);
+    EXPECT_EQ(pending_customs_get(1)->body_colors[4], 13);
+    EXPECT_EQ(arrivals, 1) << "the looks that come after the start reach the fighters once";
+    on_match = {};
+}
+
+TEST_F(ReplayFile, KeepsTheNameOfTheFightUntilAFileGivesAnother) {
+    ASSERT_TRUE(load("FIGHTNAME 0; Grudge\nAUTHOR 0; Ann\n" + short_newgame));
+    ASSERT_TRUE(load(short_newgame));
+    EXPECT_EQ(game.fight_name, "Grudge");
+    EXPECT_EQ(game.author_name, "Ann");
+    game.fight_name.clear();
+    game.author_name.clear();
 }
 
 TEST_F(ReplayFile, PlaysWhateverDamageItHasTaken) {

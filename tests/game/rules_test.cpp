@@ -1,5 +1,6 @@
 #include "game/rules/rule_lines.h"
 #include "game/rules/rule_table.h"
+#include "game/rules/rule_values.h"
 #include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
@@ -40,7 +41,10 @@ TEST(Rules, ShowWhatWasSet) {
         {"pr", "0,0,90,0,0,-90", "pr", "0,0,90,0,0,-90"},
         {"sumo", "2", "sumo", "0"},
         {"rpg", "1", "rpg", "0"},
-        {"default", "multi", "reactiontime", "20"},
+        {"default", "multi", "flags", "3"},
+        {"reactiontime", "30", "re", "none"},
+        {"engagedistance", "0", "ed", "100"},
+        {"engagespace", "-5", "es", "0"},
         {"mod", "ring.zvm", "mod", "ring.zvm"},
         {"mod", "missing.zvm", "mod", "classic"},
         {"mod", "../outside.zvm", "mod", "classic"},
@@ -61,6 +65,41 @@ TEST(Rules, RefuseNamesThatTheGameDoesNotHave) {
     EXPECT_EQ(rules, game_rules{});
 }
 
+TEST(Rules, DefaultPutsBackOnlyTheRulesOfANewGame) {
+    game_rules rules{.matchframes = 900, .reactiontime = 15, .engagespace = 40, .sumo = 1, .dqflag = 1};
+    rules_set("pp", "1,2,3,4,5,6", rules);
+    rules_set("pr", "0,0,90,0,0,-90", rules);
+    rules_set("tf", "7,8", rules);
+    game_rules expected = rules;
+    expected.matchframes = 120;
+    expected.turnframes = game_rules{}.turnframes;
+    expected.turnframes_count = 1;
+    expected.turnframes_text = "10";
+    expected.sumo = 0;
+    expected.flags = rule_flag_dismemberment | rule_flag_disqualification;
+
+    rules_set("default", "multi", rules);
+    EXPECT_EQ(rules, expected);
+    EXPECT_EQ(shown("pp", rules), "1.00,2.00,3.00,4.00,5.00,6.00");
+    EXPECT_EQ(rules.reactiontime, 15);
+}
+
+TEST(Newgame, CarriesTheTurnListAsTypedWhenItIsOneWord) {
+    const struct {
+        const char *typed, *carried;
+    } cases[] = {{"5,0,-3", "5,0,-3"}, {"20, 30", "20,30"}, {"", "10"}};
+    for (const auto& each : cases) {
+        game_rules rules;
+        rules_set("tf", each.typed, rules);
+        EXPECT_EQ(rules.turnframes_text, each.typed);
+        const std::string line = rules_write_newgame(0, rules);
+        EXPECT_THAT(line, testing::StartsWith(std::string("NEWGAME 0;500 ") + each.carried + ' '));
+        game_rules read;
+        rules_parse_newgame(values_of(line), read);
+        EXPECT_EQ(read.turnframes, rules.turnframes) << each.typed;
+    }
+}
+
 TEST(Newgame, ReadsAndWritesTheFieldsInTheOrderThatServersUse) {
     const std::string line =
         "NEWGAME 1;101 20,30 3 4 5 6 7 8 1 ring.zvm 11 12 13 14 15 16 1 18 2 20 0 22 23 24 1 "
@@ -68,6 +107,7 @@ TEST(Newgame, ReadsAndWritesTheFieldsInTheOrderThatServersUse) {
     const game_rules expected{.matchframes = 101,
                               .turnframes = {20, 30},
                               .turnframes_count = 2,
+                              .turnframes_text = "20,30",
                               .turn_sync = 18,
                               .grace_frames = 4,
                               .early_turn_length = 5,
@@ -114,6 +154,7 @@ TEST(Newgame, CarriesAwkwardRulesExactly) {
         rules_parse_engage(player, values_of(rules_write_engage(player, rules)), read);
     }
     rules_parse_newgame(values_of(rules_write_newgame(0, rules)), read);
+    rules.turnframes_text = format_turnframes(rules);
     EXPECT_EQ(read, rules);
 }
 
@@ -124,7 +165,7 @@ TEST(Newgame, FallsBackToDefaultsForWhatIsMissingOrImpossible) {
 
     for (const std::string players : {"-1", "0", "3"}) {
         rules_parse_newgame("500 0 0 0 0 100 2 0 0 classic 0 0 100 0 0 0 5 0 " + players + " 0 2", rules);
-        EXPECT_EQ(rules, game_rules{}) << players;
+        EXPECT_EQ(rules, game_rules{.turnframes_text = "0"}) << players;
     }
 }
 

@@ -55,6 +55,7 @@ TEST_F(AccountPanels, LoginSaysWhatIsWrongAndKeepsTheFieldsForAnotherTry) {
     EXPECT_EQ(account_name, "ann");
     EXPECT_TRUE(gui_root->isOpen(display_id::main_menu));
     EXPECT_FALSE(gui_root->isOpen(display_id::login));
+    EXPECT_EQ(get_current_screen_state(), screen_state::login) << "the menu opens without changing the state";
 
     rebuild();
     enter_screen_state(screen_state::login);
@@ -88,6 +89,8 @@ TEST_F(AccountPanels, PasswordsAreMaskedUntilShowIsTicked) {
     EXPECT_FALSE(hides_password());
     click("register");
     EXPECT_TRUE(hides_password());
+    click("show");
+    EXPECT_FALSE(hides_password()) << "on the Register panel";
 }
 
 TEST_F(AccountPanels, ANewAccountIsCheckedAndThenRemembered) {

@@ -54,6 +54,7 @@ TEST_F(PlayerList, EachRowOfThePopupSendsItsLineForThePlayerClickedOn) {
     const char* lines[] = {"whisper bob hi", "kick bob",    "mute bob",      "unmute bob", "fspec bob",
                            "fenter bob",     "nudgeup bob", "nudgedown bob", "scramble",   "op bob",
                            "deop bob",       "specall",     "fknock bob"};
+    click(player(1));
     for (int row = 0; const char* line : lines) {
         begin_camera_drag();
         click(player(1), SDL_BUTTON_RIGHT);
@@ -66,9 +67,10 @@ TEST_F(PlayerList, EachRowOfThePopupSendsItsLineForThePlayerClickedOn) {
 }
 
 TEST_F(PlayerList, ThePopupAlsoWorksByDraggingAndWithControl) {
-    hold(player(3), SDL_BUTTON_RIGHT);
+    click(player(3));
+    hold(player(0), SDL_BUTTON_RIGHT);
     let_go(action(mute_row), SDL_BUTTON_RIGHT);
-    EXPECT_EQ(server_.read_line(), "mute eve");
+    EXPECT_EQ(server_.read_line(), "mute eve") << "the right button acts on the player already selected";
 
     click(player(0));
     EXPECT_FALSE(popup_open());

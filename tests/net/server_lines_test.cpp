@@ -87,6 +87,11 @@ TEST_F(ServerLines, ATurnWaitsForBothPlayersAndEndsInTheServersState) {
     EXPECT_EQ(world.match_frame, 0);
     EXPECT_EQ(players[1].pending_state[joint_abs], motor_state::forward);
 
+    hear("BATCH 0;3\n");
+    step(20);
+    EXPECT_EQ(world.match_frame, 0);
+    EXPECT_EQ(players[0].batch, 3);
+
     hear("BATCH 0;-1\n");
     step(20);
     EXPECT_EQ(world.match_frame, 10);
@@ -142,6 +147,8 @@ TEST_F(ServerLines, TheResultTakesEffectAtItsFrame) {
         EXPECT_THAT((std::array{players[0].disqualified, players[1].disqualified}),
                     ElementsAre(disqualified == 0, disqualified == 1));
     }
+    hear(match_offer().line() + "LOST 9; 1 7 0 0 0\n");
+    EXPECT_EQ(server_result.fighters[1].dq_value, 7);
 }
 
 TEST_F(ServerLines, TheResultKeepsItsFightersWhenTheQueueMovesOn) {
@@ -197,10 +204,13 @@ TEST_F(ServerLines, EachWhisperPartnerGetsATab) {
 
 TEST_F(ServerLines, TheRoomAndTheAccountAreDescribed) {
     account_name = "Ann";
+    const int team_color = players[1].color;
     hear("SPECS 0;cy\tdi\nCLIENTS 2;eve\tfay\nMONEY 0; 1500 2\nGHOST 0;1 1 0\nEMOTE 1; hah \nFRAME 3; 10 20");
     EXPECT_EQ(game.num_spectators, 2);
     EXPECT_EQ(players[1].name, "fay");
     EXPECT_EQ(players[1].emote.text, "hah");
+    players[1].color = team_color + 1;
+    EXPECT_EQ(players[1].emote.color, team_color);
     EXPECT_EQ(players[1].injury, 20);
     EXPECT_EQ(money_info.zc, 1500);
     EXPECT_EQ(file_bytes("custom/ann/equipment.dat"), equipment_write_ghost({1, 1, 0}));

@@ -96,6 +96,15 @@ TEST_F(RoomList, SortsByEachColumnInBothDirections) {
     }
 }
 
+TEST_F(RoomList, ARoomWhoseRulesNameNoModIsNotTakenForClassic) {
+    fetch(room_listing{"short"}.lines() + "NEWGAME 1;400 10 0\n" +
+          room_listing{"plain", "", "classic"}.lines());
+    EXPECT_EQ(list().read(0).rules.matchframes, 400);
+    EXPECT_EQ(list().read(0).rules.mod, "");
+    list().set_sort(room_column::mod, sort_direction::ascending);
+    EXPECT_EQ(shown_names(), "plainshort");
+}
+
 TEST_F(RoomList, IsEmptyAfterTheMasterCouldNotBeReached) {
     fetch(room_listing{"old"}.lines());
     EXPECT_FALSE(list().fetch(dead_address()));
@@ -143,6 +152,15 @@ TEST(Buddies, AreComparedWithoutTagAndCaseAndSurviveARestart) {
     EXPECT_FALSE(buddy_add("cy"));
     EXPECT_TRUE(buddy_remove("BOB"));
     EXPECT_FALSE(buddy_remove("bob"));
+    // Long names are told apart up to their 64th character.
+    const std::string long_name(40, 'k');
+    EXPECT_TRUE(buddy_add(long_name + "a"));
+    EXPECT_TRUE(buddy_add(long_name + "b"));
+    EXPECT_TRUE(buddy_remove(long_name + "a"));
+    EXPECT_TRUE(buddy_remove(long_name + "b"));
+    EXPECT_TRUE(buddy_add(std::string(64, 'k') + "a"));
+    EXPECT_FALSE(buddy_add(std::string(64, 'K') + "b"));
+    EXPECT_TRUE(buddy_remove(std::string(64, 'k')));
     ASSERT_TRUE(buddy_save());
     EXPECT_EQ(file_bytes("data/buddies.txt"), "ann\r\ncy\r\n");
 

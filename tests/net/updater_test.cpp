@@ -1,8 +1,11 @@
 #include "net/downloads/updater.h"
 
+#include "base/files.h"
 #include "base/hosts.h"
 #include "base/math/md5.h"
+#include "fresh_log.h"
 #include "net/account/saved_login.h"
+#include "net/connection/http.h"
 #include "support/http_peer.h"
 #include "support/scratch_folder.h"
 
@@ -16,16 +19,29 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
+// The update host proves who it is with a certificate that only these tests trust.
 class Updater : public testing::Test {
 protected:
     Updater() {
-        set_host(host_setting::content_host, web.host());
-        set_host(host_setting::forum_host, web.host());
+        const std::string certificate = folder.path() / "trusted.pem";
+        identity.write_certificate(certificate);
+        http_trust_certificates(certificate);
+        set_host(host_setting::content_host, web.url(""));
+        set_host(host_setting::forum_host, web.url(""));
+    }
+
+    ~Updater() override {
+        http_trust_certificates("");
+        set_host(host_setting::content_host, "");
+        set_host(host_setting::forum_host, "");
+        set_host(host_setting::file_list_url, "");
     }
 
     // Offers a file whose content is "new" and returns its line of a list.
@@ -59,7 +75,8 @@ protected:
     }
 
     scratch_folder folder;
-    http_peer web;
+    tls_identity identity;
+    http_peer web{identity};
 };
 
 TEST_F(Updater, FetchesWhatIsMissingOrDiffersAndLogsIt) {
@@ -128,16 +145,67 @@ TEST_F(Updater, AReplacedProgramCanStillBeRun) {
     EXPECT_EQ(fs::status("zorvadin").permissions(), fs::perms::owner_all);
 }
 
+TEST_F(Updater, TakesCodeOnlyOverHttpsButDataAlsoOverHttp) {
+    http_peer plain;
+    plain.serve("/cp/data/new.tga", "new");
+    plain.serve("/cp/data/script/a.lua", "new");
+    const std::string list = offer("data/new.tga") + offer("data/script/a.lua");
+    plain.serve("/zorvadin/allfiles.php", list);
+    web.serve("/cp/ver_updates.php", offer("zorvadin"));
+    web.serve("/zorvadin/allfiles.php", list);
+    const struct {
+        std::string content_host;
+        std::string file_list;
+        std::string reason;
+    } cases[] = {
+        {plain.host(), plain.url("/zorvadin/allfiles.php"),
+         "code is only taken from a list that comes over https"},
+        {plain.host(), web.url("/zorvadin/allfiles.php"),
+         "code is only fetched over https, and content_host is no https address"},
+    };
+    for (const auto& [content_host, file_list, reason] : cases) {
+        set_host(host_setting::content_host, content_host);
+        set_host(host_setting::file_list_url, file_list);
+        remove_file("data/new.tga");
+        run_autoupdate();
+        EXPECT_THAT(file_bytes("autoupdate.log"), HasSubstr("skipping data/script/a.lua: " + reason));
+        EXPECT_EQ(file_bytes("data/new.tga"), "new");
+    }
+    EXPECT_FALSE(fs::exists("data/script/a.lua"));
+    EXPECT_FALSE(fs::exists("zorvadin"));
+    EXPECT_THAT(plain.requests(), Not(Contains(HasSubstr("a.lua"))));
+}
+
+TEST_F(Updater, TrustsNoCertificateThatItCannotCheckAndFollowsNoRedirect) {
+    http_peer plain;
+    plain.serve("/cp/data/script/a.lua", "new");
+    web.serve("/cp/data/script/a.lua", {.status = 302, .location = plain.url("/cp/data/script/a.lua")});
+    const std::string list = "data/script/a.lua " + md5_string_hex("new") + "\n";
+    EXPECT_THAT(update(list),
+                Contains("data/script/a.lua was sent elsewhere, and the updater follows no redirect."));
+    EXPECT_THAT(plain.requests(), IsEmpty());
+
+    http_trust_certificates("");
+    EXPECT_THAT(update(offer("data/new.tga")),
+                Contains(StartsWith("Unable to download " + web.url("/zorvadin/allfiles.php"))));
+    EXPECT_FALSE(fs::exists("data/script/a.lua"));
+    EXPECT_FALSE(fs::exists("data/new.tga"));
+}
+
 TEST_F(Updater, FetchesTheOwnPlayersFilesFirst) {
     ASSERT_TRUE(save_login("[clan]Ann", "secret"));
     update(offer("data/bob.tga", "1") + offer("data/ann.tga", "1"));
     EXPECT_THAT(fetched_files(), ElementsAre("data/ann.tga", "data/bob.tga"));
 }
 
-TEST_F(Updater, ContactsNobodyWithoutAContentHost) {
+TEST_F(Updater, ContactsNobodyWithoutAContentHostAndSaysSo) {
+    const fresh_log log;
     set_host(host_setting::content_host, "");
-    EXPECT_THAT(update(offer("data/a.tga")), IsEmpty());
+    EXPECT_THAT(update(offer("data/a.tga")),
+                ElementsAre("Initializing ZorvUpdate", "content_host is not set in hosts.cfg"));
     EXPECT_THAT(web.requests(), IsEmpty());
+    chat_print_posted();
+    EXPECT_THAT(log.lines(), Contains("content_host is not set in hosts.cfg"));
 }
 
 } // namespace

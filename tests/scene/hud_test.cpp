@@ -5,6 +5,7 @@
 #include "game/fighter/joint_control.h"
 #include "net/game_server/client.h"
 #include "render/draw_color.h"
+#include "render/world_look.h"
 #include "scene/events.h"
 #include "scene/hud/banner.h"
 #include "scene/hud/display_names.h"
@@ -15,6 +16,8 @@
 #include "support/tcp_peer.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace zv::test {
 namespace {
@@ -145,6 +148,44 @@ TEST(Hud, EachOptionSwitchesItsOwnPartAndTheHudOptionAll) {
         set_option(opt::hud, 1);
         set_option(part, 0);
     }
+}
+
+TEST(HudText, TitleAndBottomLineStandInTheirColours) {
+    staged_match match;
+    const auto picture_of = [&](auto draw) {
+        begin_frame();
+        begin_2d();
+        draw();
+        end_2d();
+        return match.window().picture();
+    };
+    const auto in_color = [](int color, float alpha, int font, float y, float dx) {
+        set_color_id_alpha(color, alpha);
+        text_draw_centered_offset(font, y, "HELLO", dx);
+    };
+    const text_color_set& colors = hud_text_colors();
+    // A background colour that differs from the window's, so that anything drawn in it shows.
+    constexpr int text_background = 17;
+    const vec3 background = *get_shader(text_background);
+    set_background(text_background, {1, 0, 0});
+    const auto bottom = static_cast<float>(window_height() - 30);
+    const struct {
+        const char* name;
+        std::function<void()> drawn;
+        std::function<void()> expected;
+    } cases[] = {
+        {"bottom line", [] { hud_bottom_line("HELLO"); },
+         [&] { in_color(colors.text, 1, font_medium, bottom, 0); }},
+        {"title", [] { hud_title("HELLO"); },
+         [&] {
+             in_color(colors.selection, 0.6f, font_big, 32, 2);
+             in_color(colors.text, 1, font_big, 30, 0);
+         }},
+    };
+    for (const auto& [name, drawn, expected] : cases) {
+        EXPECT_EQ(differing_pixels(picture_of(drawn), picture_of(expected)), 0) << name;
+    }
+    set_background(text_background, background);
 }
 
 TEST(WrappedText, BreaksAtSpacesAndInsideLongWordsAndStaysInItsBox) {

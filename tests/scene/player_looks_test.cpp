@@ -89,6 +89,40 @@ TEST_F(PlayerLooks, OfAMatchSurviveAVideoResetAndOnlyAServersAreSaved) {
     }
 }
 
+TEST_F(PlayerLooks, InARoomOnlyThePicturesComeAgainAndOnlyOnceEverySeatIsTaken) {
+    put_pictures("custom/ann", {"stomach"});
+    test::put_file("custom/ann/item.dat", "TRAILCOL 0;0 2 1 4\n");
+    load_player_slot(0, "ann");
+    const int trail_color = players[0].customs.trail_colors[1];
+    ASSERT_NE(trail_color, color_none);
+    Trail& trail = *get_trail(0, 1);
+    trail.addPoint({0, 0, 0}, {0, 0, 1});
+    trail.addPoint({1, 0, 0}, {1, 0, 1});
+    trail.age(1);
+    ASSERT_EQ(trail.vertices().size(), 4U);
+
+    // What a download brings.
+    std::filesystem::remove("custom/ann/stomach.tga");
+    put_pictures("custom/ann", {"groin"});
+    test::put_file("custom/ann/item.dat", "TRAILCOL 0;0 0 0 0\n");
+    game.game_type = play_mode::multi;
+    game.num_bouts = world.num_players - 1;
+    reload_all_customs();
+    EXPECT_EQ(kind_of(pictures.bodies[body_groin]), worn::nothing) << "a seat is still empty";
+
+    game.num_bouts = world.num_players;
+    reload_all_customs();
+    EXPECT_EQ(kind_of(pictures.bodies[body_groin]), worn::own);
+    EXPECT_EQ(kind_of(pictures.bodies[body_stomach]), worn::nothing);
+    EXPECT_EQ(players[0].customs.trail_colors[1], trail_color) << "item.dat is not read again";
+    EXPECT_EQ(trail.vertices().size(), 4U) << "the trail runs on";
+
+    reset_video();
+    EXPECT_TRUE(get_trail(0, 1)->enabled()) << "a video reset must not take the trail away";
+    game.game_type = play_mode::single;
+    game.num_bouts = 0;
+}
+
 TEST_F(PlayerLooks, InterfacePicturesAreTheUsersWhereThereAreAny) {
     put_pictures("custom/ann", {"logo"});
     load_user_textures("ann");

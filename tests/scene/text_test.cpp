@@ -1,4 +1,5 @@
 #include "base/colors.h"
+#include "render/view.h"
 #include "support/graphics_test.h"
 
 #include <functional>
@@ -77,12 +78,31 @@ TEST_F(Text, BoldIsOnePixelWider) {
     EXPECT_EQ(right_edge(text_weight::bold), right_edge(text_weight::regular) + 1);
 }
 
-TEST_F(Text, AChangingNumberStandsStill) {
-    const ink_bounds first = find_ink(overlay_with([] { text_draw_monospaced(font_big, 0, "4004"); }));
-    overlay_with([] { text_draw(font_big, 0, 0, "Wide letters meanwhile"); });
-    const ink_bounds second = find_ink(overlay_with([] { text_draw_monospaced(font_big, 0, "4114"); }));
-    EXPECT_EQ(first.left, second.left);
-    EXPECT_EQ(first.right, second.right);
+TEST_F(Text, ANumberStandsInCellsAsWideAsTheWidestGlyphSeenSoFar) {
+    const auto in_cells = [](std::string_view text) {
+        return [text] {
+            const int cell = font_widest_glyph(font_big);
+            const int first = window_width() / 2 - cell * static_cast<int>(text.size()) / 2;
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                text_draw(font_big, static_cast<float>(first + cell * static_cast<int>(i)), 0,
+                          text.substr(i, 1));
+            }
+        };
+    };
+    const auto expect_cells = [&](std::string_view text) {
+        const screen_picture picture = overlay_with([text] { text_draw_monospaced(font_big, 0, text); });
+        EXPECT_FALSE(find_ink(picture).empty()) << text;
+        EXPECT_TRUE(picture.pixels == overlay_with(in_cells(text)).pixels) << text;
+    };
+    expect_cells("4004");
+    const ink_bounds narrow = find_ink(overlay_with([] { text_draw_monospaced(font_big, 0, "4114"); }));
+    expect_cells("4114");
+    const int digit_cell = font_widest_glyph(font_big);
+    overlay_with([] { text_draw(font_big, 0, 0, "W"); });
+    EXPECT_GT(font_widest_glyph(font_big), digit_cell);
+    expect_cells("4114");
+    const ink_bounds wide = find_ink(overlay_with([] { text_draw_monospaced(font_big, 0, "4114"); }));
+    EXPECT_GT(wide.right - wide.left, narrow.right - narrow.left);
 }
 
 TEST_F(Text, DrawingLeavesTheSwitchesAsTheGuiHadThem) {

@@ -1,8 +1,10 @@
 #include "script/api/api.h"
 
+#include "base/colors.h"
 #include "game/bouts/bout_list.h"
 #include "game/bouts/spectators.h"
 #include "game/events.h"
+#include "game/state/player.h"
 #include "render/textures/texture_slots.h"
 #include "scene/graphics.h"
 #include "script/script_fixture.h"
@@ -124,6 +126,14 @@ TEST_F(ScriptApi, GettersShowWhatSettersDid) {
     for (const auto& [chunk, results] : cases) {
         EXPECT_EQ(lua(chunk), results) << chunk;
     }
+}
+
+TEST_F(ScriptApi, AnIndicatedJointShowsBlueAndKeepsItsOwnForceColor) {
+    lua("set_joint_color(0, 5, 6) indicate_joint(0, 3, 1)");
+    EXPECT_EQ(shown_force_color(players[0].customs, 3), color_neptune);
+    EXPECT_EQ(lua("return get_joint_color(0, 3).joint.force"), "6");
+    lua("indicate_joint(0, 3, 0)");
+    EXPECT_EQ(shown_force_color(players[0].customs, 3), 6);
 }
 
 TEST_F(ScriptApi, ATornJointBleedsAndIgnoresItsState) {

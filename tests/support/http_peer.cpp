@@ -32,6 +32,11 @@ std::string reply_head(const http_page& page) {
 
 } // namespace
 
+http_peer::http_peer(const tls_identity& identity) : http_peer() {
+    scheme_ = "https://";
+    peer_.use_tls(identity.context());
+}
+
 http_peer::http_peer()
     : thread_([this](const std::stop_token& stop) {
           while (!stop.stop_requested()) {

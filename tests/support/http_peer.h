@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/tcp_peer.h"
+#include "support/tls_identity.h"
 
 #include <map>
 #include <mutex>
@@ -25,10 +26,12 @@ struct http_page {
 class http_peer {
 public:
     http_peer();
+    // Answers over TLS with this identity, which must outlive the peer.
+    explicit http_peer(const tls_identity& identity);
 
     // "127.0.0.1:<port>".
     std::string host() const { return peer_.address(); }
-    std::string url(std::string_view path) const { return "http://" + host() + std::string(path); }
+    std::string url(std::string_view path) const { return scheme_ + host() + std::string(path); }
 
     // Sets the answer for a path, whatever the query.
     void serve(const std::string& path, http_page page);
@@ -42,6 +45,7 @@ private:
     http_page note_request(const std::string& request, const std::string& path);
 
     tcp_peer peer_;
+    std::string scheme_ = "http://";
     mutable std::mutex mutex_;
     std::map<std::string, http_page> pages_;
     std::vector<std::string> requests_;

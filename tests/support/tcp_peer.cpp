@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <openssl/ssl.h>
+
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -52,13 +54,24 @@ bool tcp_peer::accept(std::chrono::milliseconds limit) {
     }
     client_ = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     const int on = 1;
-    return ::setsockopt(client_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) == 0;
+    if (::setsockopt(client_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on) != 0) {
+        return false;
+    }
+    if (tls_) {
+        session_ = SSL_new(tls_);
+        SSL_set_fd(session_, client_);
+        // A client that does not trust the certificate hangs up here.
+        return SSL_accept(session_) == 1;
+    }
+    return true;
 }
 
 void tcp_peer::send(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t sent = ::send(client_, bytes.data(), single_bytes_ ? 1 : bytes.size(), MSG_NOSIGNAL);
-        if (sent < 0) {
+        const std::size_t size = single_bytes_ ? 1 : bytes.size();
+        const ssize_t sent = session_ ? SSL_write(session_, bytes.data(), static_cast<int>(size))
+                                      : ::send(client_, bytes.data(), size, MSG_NOSIGNAL);
+        if (sent <= 0) {
             return;
         }
         bytes.remove_prefix(sent);
@@ -99,10 +112,18 @@ std::string tcp_peer::read_bytes(std::size_t count) {
 }
 
 void tcp_peer::stop_sending() {
+    if (session_) {
+        SSL_shutdown(session_);
+    }
     ::shutdown(client_, SHUT_WR);
 }
 
 void tcp_peer::hang_up() {
+    if (session_) {
+        SSL_shutdown(session_);
+        SSL_free(session_);
+        session_ = nullptr;
+    }
     if (client_ >= 0) {
         ::close(client_);
         client_ = -1;
@@ -112,8 +133,12 @@ void tcp_peer::hang_up() {
 
 bool tcp_peer::receive() {
     std::array<char, 4096> bytes{};
-    const ssize_t size =
-        becomes_readable(client_, patience) ? ::recv(client_, bytes.data(), bytes.size(), 0) : 0;
+    const bool readable = (session_ && SSL_pending(session_) > 0) || becomes_readable(client_, patience);
+    ssize_t size = 0;
+    if (readable) {
+        size = session_ ? SSL_read(session_, bytes.data(), static_cast<int>(bytes.size()))
+                        : ::recv(client_, bytes.data(), bytes.size(), 0);
+    }
     if (size > 0) {
         received_.append(bytes.data(), size);
     }

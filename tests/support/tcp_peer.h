@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+using SSL = struct ssl_st;
+using SSL_CTX = struct ssl_ctx_st;
+
 namespace zv::test {
 
 // A server on a free loopback port that the test plays by hand, one client at a time. Every wait ends
@@ -22,6 +25,9 @@ public:
 
     // "127.0.0.1:<port>".
     std::string address() const;
+
+    // From the next client on, speaks TLS as the server of this context.
+    void use_tls(SSL_CTX* context) { tls_ = context; }
 
     // Hangs up on the present client and waits for the next.
     bool accept(std::chrono::milliseconds limit = patience);
@@ -51,6 +57,8 @@ public:
 private:
     bool receive();
 
+    SSL_CTX* tls_ = nullptr;
+    SSL* session_ = nullptr;
     int listener_ = -1;
     int client_ = -1;
     int port_ = 0;

@@ -25,9 +25,13 @@ constexpr std::string_view setup_keys[] = {
     "height",        "shaders",          "noreload",        "beginner",
 };
 
-// The rules of the Game Rules window.
+// The rules of the Game Rules window. The last two have no key in the file, so they are not remembered.
 std::span<const game_rule> remembered_rules() {
-    return game_rule_table().first(static_cast<std::size_t>(rule_id::sumo) + 1);
+    return game_rule_table().first(row_of(rule_id::rpg) + 1);
+}
+
+std::span<const game_rule> rules_with_keys() {
+    return game_rule_table().first(row_of(rule_id::gravity) + 1);
 }
 
 void load_setup_values(ConfigStore& store) {
@@ -59,7 +63,7 @@ ConfigStore::ConfigStore() {
     for (const std::string_view key : setup_keys) {
         config_keys_.push_back({.key = key});
     }
-    for (const game_rule& rule : remembered_rules()) {
+    for (const game_rule& rule : rules_with_keys()) {
         config_keys_.push_back({.key = rule.name, .is_rule = true});
     }
     load();

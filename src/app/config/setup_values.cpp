@@ -56,7 +56,7 @@ constexpr setup_row rows[] = {
     {"softshadow",       "    Soft Shadows",           check_box,  opt::softshadow,       on_when_one, reset},
     {"ambientocclusion", "    Ambient Occlusion",      check_box,  opt::ambientocclusion, on_when_one, reset},
     {"bumpmapping",      "    Bump-mapping",           check_box,  opt::bumpmapping,      on_when_one, reset},
-    {"raytracing",       "    Ray Tracing",            check_box,  opt::raytracing,       on_when_one, reset},
+    {"raytracing",       "    Ray Tracing",            check_box,  opt::raytracing,       on_when_one},
     {"noreload",         "Disable Graphics Reloading", check_box,  opt::noreload,         on_when_one},
     {"width",            "Window Width ",              text_field, opt::width,  window_side<smallest_width>},
     {"height",           "Window Height",              text_field, opt::height, window_side<smallest_height>},

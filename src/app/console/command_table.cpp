@@ -6,6 +6,7 @@
 #include "app/console/online_commands.h"
 #include "app/lifetime.h"
 #include "base/message_log.h"
+#include "base/text/strings.h"
 #include "net/rooms/chat_rooms.h"
 #include "render/shaded/floor_stains.h"
 #include "scene/looks/player_looks.h"
@@ -118,9 +119,15 @@ std::span<const console_cmd> console_cmd_table() {
     return commands;
 }
 
+bool holds_secret(const console_cmd& command) {
+    return command.risk == command_risk::password || command.risk == command_risk::name_and_password;
+}
+
 const console_cmd* find_console_cmd(std::string_view word) {
-    const auto* row = std::ranges::find_if(commands, [word](const console_cmd& command) {
-        return command.name == word || command.alias == word;
+    const std::string lower = str_lower(word);
+    const auto* row = std::ranges::find_if(commands, [&](const console_cmd& command) {
+        return command.name == word || command.alias == word ||
+               (holds_secret(command) && (command.name == lower || command.alias == lower));
     });
     return row == std::end(commands) ? nullptr : row;
 }

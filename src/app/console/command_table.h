@@ -47,7 +47,11 @@ struct console_cmd {
 
 std::span<const console_cmd> console_cmd_table();
 
-// The command with this name or alias, or null.
+// Whether the command's argument holds a password.
+bool holds_secret(const console_cmd& command);
+
+// The command with this name or alias, or null. A command that holds a password is found in any case, so
+// that no spelling of it passes for a line for the server.
 const console_cmd* find_console_cmd(std::string_view word);
 
 } // namespace zv

@@ -44,17 +44,14 @@ struct command_line_parts {
 };
 
 command_line_parts split_command_line(std::string_view line) {
-    const std::size_t blank = std::min(line.find(' '), line.size());
+    // A tab ends the word too, so that no spacing turns a command into chat.
+    const std::size_t blank = std::min(line.find_first_of(" \t"), line.size());
     const std::string_view rest = line.substr(blank);
     const std::size_t arrow = rest.find('>');
     if (arrow == std::string_view::npos || arrow + 1 == rest.size()) {
         return {line.substr(0, blank), str_trim(rest)};
     }
     return {line.substr(0, blank), str_trim(rest.substr(0, arrow)), str_trim(rest.substr(arrow + 1))};
-}
-
-bool holds_secret(const console_cmd& command) {
-    return command.risk == command_risk::password || command.risk == command_risk::name_and_password;
 }
 
 bool stays_in_game_folder(std::string_view argument) {
@@ -189,7 +186,7 @@ console_mode current_console_mode() {
 std::string_view without_secret(std::string_view line) {
     text_reader reader(line);
     reader.skip("/");
-    const console_cmd* command = find_console_cmd(str_lower(reader.next_word().value_or("")));
+    const console_cmd* command = find_console_cmd(reader.next_word().value_or(""));
     if (!command || !holds_secret(*command)) {
         return line;
     }
@@ -199,11 +196,18 @@ std::string_view without_secret(std::string_view line) {
     return cut_tail(line, reader.rest().size());
 }
 
+bool holds_password(std::string_view line) {
+    return str_trim(line).starts_with('/') && without_secret(line).size() != line.size();
+}
+
 void chat_send_input(int channel, std::string_view text) {
     if (text.empty()) {
         return;
     }
-    if (text.size() > 1 && text.front() == '/') {
+    if (holds_password(text)) {
+        // Whatever its spelling, such a line only ever runs its own command.
+        console_exec(str_trim(text).substr(1));
+    } else if (text.size() > 1 && text.front() == '/') {
         run_or_pass_on(channel, text.substr(1));
     } else if (channel > 0 && chat_channels[channel].type == channel_type::whisper) {
         net_send_to_tab(channel, string_printf("whisper %.*s %.*s", ZV_VIEW_ARGS(chat_channel_name(channel)),

@@ -23,6 +23,9 @@ console_mode current_console_mode();
 // The line, with or without its slash, as it may be shown and stored: cut before any password.
 std::string_view without_secret(std::string_view line);
 
+// Whether a typed line, slash and all, carries a password: it is cut when stored, and never sent on as it is.
+bool holds_password(std::string_view line);
+
 // A line typed into the chat bar: a console command, a command for the server, or chat.
 void chat_send_input(int channel, std::string_view text);
 

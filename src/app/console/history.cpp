@@ -23,7 +23,7 @@ void report_failure() {
 void history_add(std::string_view line) {
     if (!line.empty()) {
         // Chat that merely begins with the word "pass" is kept whole.
-        console_history.push_drop_oldest(str_trim(line).starts_with('/') ? without_secret(line) : line);
+        console_history.push_drop_oldest(holds_password(line) ? without_secret(line) : line);
     }
 }
 

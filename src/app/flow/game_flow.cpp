@@ -57,10 +57,11 @@ void start_local_match() {
     }
 }
 
-// Whether another step of a batch still fits into the turn.
+// Whether another step of a batch still fits into the turn, with two frames to spare.
 bool batch_has_room() {
+    constexpr int spare_frames = 2;
     const int turn_length = current_rules.turnframes[world.turn_cycle % current_rules.turnframes_count];
-    return world.match_frame - world.turn_keyframe_frame < turn_length - 1;
+    return world.match_frame - world.turn_keyframe_frame < turn_length - spare_frames;
 }
 
 // A batched turn is tried out in steps; at its end the fighters go back, to play it with the others.

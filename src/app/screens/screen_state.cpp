@@ -288,7 +288,7 @@ void close_setup() {
 }
 
 void enter_mainmenu_state() {
-    enter_screen_state(screen_state::main_menu);
+    enter_main_menu();
 }
 
 void show_login() {

@@ -98,8 +98,12 @@ bool bout_list_update(int index, const bout_player& announced) {
     }
     if (index == 0) {
         bout_list_pending = {};
+        if (is_end) {
+            // An empty list takes the place of the one shown; the match's fighters stay as they are.
+            clear_bout_list();
+        }
     }
-    if (is_end) {
+    if (is_end && index > 0) {
         publish();
     } else {
         fill_row(index, announced);

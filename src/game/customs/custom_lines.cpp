@@ -80,12 +80,14 @@ text_reader start_line(std::string_view text, player_customs& customs) {
 }
 
 // Pairs of an index and a colour.
-void read_colors(text_reader reader, std::span<int> colors) {
-    for (int pair = 0; pair < max_color_pairs; ++pair) {
-        const std::optional<int> index = reader.next_decimal();
-        const std::optional<int> color = reader.next_decimal();
-        if (index && color && is_index_of(*index, colors) && is_color_id(*color)) {
-            colors[*index] = *color;
+void read_colors(const text_reader& reader, std::span<int> colors) {
+    std::array<int, 2 * max_color_pairs> numbers{};
+    const int pairs = parse_int_pairs(reader.rest(), numbers);
+    for (int pair = 0; pair < pairs; ++pair) {
+        const int index = numbers[2 * pair];
+        const int color = numbers[2 * pair + 1];
+        if (is_index_of(index, colors) && is_color_id(color)) {
+            colors[index] = color;
         }
     }
 }

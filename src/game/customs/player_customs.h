@@ -59,8 +59,15 @@ struct player_customs {
     bool default_ground_texture = false;
     bool has_icon = false;
     std::array<flame_settings, flames_per_player> flames{};
+    part_colors highlight_colors{}; // a script's pointer at a joint, shown in place of its force colour
 
     bool operator==(const player_customs&) const = default;
 };
+
+// The colour id in which a joint shows its force: a script's highlight, else the player's own.
+constexpr int shown_force_color(const player_customs& customs, int joint) {
+    const int highlight = customs.highlight_colors[static_cast<std::size_t>(joint)];
+    return highlight != 0 ? highlight : customs.force_colors[static_cast<std::size_t>(joint)];
+}
 
 } // namespace zv

@@ -54,7 +54,6 @@ struct contact_record {
 
 std::array<contact_record, max_contact_records> contact_records;
 int contact_count = 0;
-int contacts_in_step = 0;
 
 surface surface_between(const side& a, const side& b) {
     using namespace physics_params;
@@ -208,13 +207,10 @@ void contact_callback(dGeomID first, dGeomID second) {
     if (b.is(geom_kind::blood)) {
         join(a, b, touches.front());
         blood_drop_hit(blood_drops[b.info.body]);
-    } else if (contacts_in_step < max_contacts_per_step) {
-        contacts_in_step += static_cast<int>(touches.size());
-        if (a.is(geom_kind::ground)) {
-            touch_ground(a, b, touches);
-        } else {
-            touch_each_other(a, b, touches);
-        }
+    } else if (a.is(geom_kind::ground)) {
+        touch_ground(a, b, touches);
+    } else {
+        touch_each_other(a, b, touches);
     }
 }
 
@@ -257,7 +253,6 @@ void process_contacts() {
 
 bool step_with_contacts(collision_space space) {
     contact_count = 0;
-    contacts_in_step = 0;
     collide_space(space, contact_callback);
     if (!step_world()) {
         return false;

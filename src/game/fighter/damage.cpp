@@ -105,7 +105,7 @@ void disqualify(player& who, dvec3 point) {
 }
 
 void judge_ground_contact(player& who, int part, dvec3 point) {
-    if (world.game_over || who.disqualified) {
+    if (world.game_over) {
         return;
     }
     const bool outside = outside_dojo(point);
@@ -115,6 +115,9 @@ void judge_ground_contact(player& who, int part, dvec3 point) {
         return;
     }
     record_ground_impact(who.slot, point);
+    if (who.disqualified) {
+        return;
+    }
     run_dq_timer(who);
     const bool at_once = outside && (current_rules.dqflag & dq_flag_outside_dojo) != 0;
     // In a room it is for the server to disqualify.

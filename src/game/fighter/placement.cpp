@@ -1,6 +1,7 @@
 #include "game/fighter/placement.h"
 
 #include "game/physics/bodies.h"
+#include "game/rules/rule_values.h"
 #include "game/state/file_precision.h"
 #include "game/state/world_state.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr double half_turn = 180;
 constexpr double metres_per_unit = 0.01;
-constexpr int default_engage_distance = 100;
 
 // Far enough for any fight, and well within what the physics can take.
 constexpr double max_offset = 1e5;
@@ -30,8 +30,7 @@ engage_spot custom_spot(int fighter) {
 
 engage_spot face_to_face_spot(int fighter) {
     const game_rules& rules = current_rules;
-    const int distance = rules.engagedistance != 0 ? rules.engagedistance : default_engage_distance;
-    const double y = distance * metres_per_unit / 2;
+    const double y = rules.engagedistance * metres_per_unit / 2;
     const double z = (rules.engageheight - 1.0) * metres_per_unit;
     return {{0, fighter == 0 ? y : -y, z}, rules.engagerotation + fighter * half_turn};
 }
@@ -60,6 +59,7 @@ void apply_stance(const player& who, dvec3 offset) {
 }
 
 void place_players_engage() {
+    rules_settle_engage(current_rules);
     for (const player& who : fighters()) {
         const engage_spot spot =
             current_rules.custom_engage ? custom_spot(who.slot) : face_to_face_spot(who.slot);

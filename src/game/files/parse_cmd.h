@@ -68,7 +68,7 @@ void parse_cmd(const cmd_column<Stream>& column, Stream& stream, std::string_vie
     if (!command || column[command->row] == nullptr) {
         return;
     }
-    if (cmd_table[command->row].payload == cmd_payload::block) {
+    if (cmd_table[command->row].has_block()) {
         state.awaiting_block = cmd_line{.row = command->row, .n = command->n};
         return;
     }

@@ -3,6 +3,7 @@
 #include "base/checks.h"
 #include "base/format.h"
 #include "base/text/strings.h"
+#include "game/customs/pending_customs.h"
 #include "game/files/camera_track.h"
 #include "game/files/line_readers.h"
 #include "game/match/match_setup.h"
@@ -145,6 +146,12 @@ void on_object_block(replay_stream& stream, const cmd_args& args) {
     key.has_env |= !stream.skipping_frame && read_object_block(args, key.env);
 }
 
+template <custom_reader Reader>
+void on_looks(replay_stream& stream, const cmd_args& args) {
+    pending_customs_read(args.n, Reader, args.text);
+    stream.looks_after_start = stream.looks_after_start || stream.match_started;
+}
+
 constexpr auto column = make_cmd_column<replay_stream>({
     {"NEWGAME", on_newgame},
     {"TEAMS", on_teams},
@@ -174,6 +181,13 @@ constexpr auto column = make_cmd_column<replay_stream>({
     {"ELINVEL", on_objects<state_bit_linvel>},
     {"EANGVEL", on_objects<state_bit_angvel>},
     {"P_ENV", on_object_block},
+    {"BODCOL", on_looks<custom_read_bodcol>},
+    {"GRADCOL1", on_looks<custom_read_gradcol1>},
+    {"GRADCOL2", on_looks<custom_read_gradcol2>},
+    {"TRAILCOL", on_looks<custom_read_trailcol>},
+    {"ITEM", on_looks<custom_read_item>},
+    {"DECAL", on_looks<custom_read_decal>},
+    {"TEXT", on_looks<custom_read_text>},
 });
 
 } // namespace

@@ -10,8 +10,9 @@ namespace zv {
 struct replay_stream {
     game_rules incoming_rules;
     bool match_started = false;
-    int replay_cursor = 0;       // the keyframe being filled
-    bool skipping_frame = false; // the last FRAME line has no place in the recording
+    int replay_cursor = 0;          // the keyframe being filled
+    bool skipping_frame = false;    // the last FRAME line has no place in the recording
+    bool looks_after_start = false; // looks came for fighters that already stand
 };
 
 // The handlers that start the match and fill the keyframes and the camera track.

@@ -3,7 +3,9 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/little_endian.h"
+#include "base/number_readers.h"
 #include "game/customs/pending_customs.h"
+#include "game/events.h"
 #include "game/files/camera_track.h"
 #include "game/files/replay_lines.h"
 #include "game/recording/keyframes.h"
@@ -15,12 +17,6 @@
 
 namespace zv {
 namespace {
-
-// One command of a file, with its binary block if it has one.
-struct replay_command {
-    cmd_line line;
-    std::vector<std::int32_t> block;
-};
 
 // Takes a little-endian integer off the front.
 std::optional<std::int32_t> take_int32(std::string_view& bytes) {
@@ -44,58 +40,52 @@ std::vector<std::int32_t> take_block(std::string_view& bytes) {
     return values;
 }
 
-// The commands of a file, up to a damaged block. A last line without an end may be cut short, so
-// it does not count.
-std::vector<replay_command> split_commands(std::string_view bytes) {
+// Takes the next line off the front, without its end; none at the end of the file. A last line
+// without an end may be cut short, so it does not count.
+std::optional<std::string_view> take_line(std::string_view& bytes) {
     constexpr std::string_view line_ends("\n\0", 2);
-    std::vector<replay_command> commands;
-    for (std::size_t end = 0; (end = bytes.find_first_of(line_ends)) != std::string_view::npos;) {
-        const std::string_view text = bytes.substr(0, end);
-        bytes.remove_prefix(end + 1);
-        const std::optional<cmd_line> line =
-            text.empty() || text == "\r" ? std::nullopt : split_cmd_line(text);
-        if (!line) {
+    const std::size_t end = bytes.find_first_of(line_ends);
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end + 1);
+    return line;
+}
+
+// Whether a line of the file starts a match before any damaged block, without a word about the
+// other lines.
+bool holds_a_match(std::string_view bytes) {
+    while (const std::optional<std::string_view> line = take_line(bytes)) {
+        const std::size_t row = find_cmd_row(text_reader(*line).next_word().value_or(""));
+        if (row == find_cmd_row("NEWGAME")) {
+            return true;
+        }
+        if (row < cmd_table.size() && cmd_table[row].has_block() && take_block(bytes).empty()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Hands every line, and every block, to the replay column in the order of the file, up to a
+// damaged block.
+void read_commands(std::string_view bytes, replay_stream& stream) {
+    parse_state state;
+    while (const std::optional<std::string_view> line = take_line(bytes)) {
+        if (line->empty() || *line == "\r") {
             continue;
         }
-        replay_command command{*line};
-        if (cmd_table[line->row].payload == cmd_payload::block &&
-            (command.block = take_block(bytes)).empty()) {
-            print_error("the replay ends at a damaged block\n");
-            break;
-        }
-        commands.push_back(std::move(command));
-    }
-    return commands;
-}
-
-template <class Stream>
-void run_commands(const cmd_column<Stream>& column, Stream& stream,
-                  std::span<const replay_command> commands) {
-    for (const auto& [line, block] : commands) {
-        if (const cmd_handler<Stream> handler = column[line.row]) {
-            handler(stream, {.n = line.n, .text = block.empty() ? line.text : "", .block = block});
+        parse_cmd(replay_column(), stream, *line, state);
+        if (state.awaiting_block) {
+            const std::vector<std::int32_t> block = take_block(bytes);
+            if (block.empty()) {
+                print_error("the replay ends at a damaged block\n");
+                return;
+            }
+            parse_cmd_block(replay_column(), stream, block, state);
         }
     }
-}
-
-template <custom_reader Reader>
-void on_looks(replay_stream& /*stream*/, const cmd_args& args) {
-    pending_customs_read(args.n, Reader, args.text);
-}
-
-// These lines are read first, wherever they stand, because the fighters dress when the match starts.
-constexpr auto looks_column = make_cmd_column<replay_stream>({
-    {"BODCOL", on_looks<custom_read_bodcol>},
-    {"GRADCOL1", on_looks<custom_read_gradcol1>},
-    {"GRADCOL2", on_looks<custom_read_gradcol2>},
-    {"TRAILCOL", on_looks<custom_read_trailcol>},
-    {"ITEM", on_looks<custom_read_item>},
-    {"DECAL", on_looks<custom_read_decal>},
-    {"TEXT", on_looks<custom_read_text>},
-});
-
-bool starts_match(const replay_command& command) {
-    return command.line.row == find_cmd_row("NEWGAME");
 }
 
 void forget_previous_match() {
@@ -103,8 +93,6 @@ void forget_previous_match() {
     customs_reset_all();
     camera_keyframes_clear();
     player_rpg = {};
-    game.fight_name.clear();
-    game.author_name.clear();
 }
 
 } // namespace
@@ -115,15 +103,16 @@ bool read_replay_file(const std::string& path) {
         print_error("Unable to open %s\n", path.c_str());
         return false;
     }
-    const std::vector<replay_command> commands = split_commands(*bytes);
-    if (std::ranges::none_of(commands, starts_match)) {
+    if (!holds_a_match(*bytes)) {
         print_error("No match in %s\n", path.c_str());
         return false;
     }
     forget_previous_match();
     replay_stream stream;
-    run_commands(looks_column, stream, commands);
-    run_commands(replay_column(), stream, commands);
+    read_commands(*bytes, stream);
+    if (stream.looks_after_start) {
+        on_match.looks_arrived();
+    }
     world.recorded_frames = stream.replay_cursor + 1;
     return true;
 }

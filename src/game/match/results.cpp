@@ -60,7 +60,7 @@ void end_on_points() {
 void apply_server_disqualifications() {
     for (player& who : fighters()) {
         const fighter_result& verdict = server_result.fighters[who.slot];
-        if (verdict.disqualified && verdict.dq_frame <= world.match_frame &&
+        if (verdict.dq_value != 0 && verdict.dq_frame <= world.match_frame &&
             world.losers[who.slot] == no_player) {
             disqualify(who, verdict.dq_pos);
             put_out(who);

@@ -14,10 +14,6 @@ namespace zv {
 // The simulated time of one frame, in seconds.
 inline constexpr double step_size = 0.006;
 
-// Not counting blood. The solver's time grows with the cube of the contacts, so a heap of overlapping
-// shapes gets no more than these.
-inline constexpr int max_contacts_per_step = 256;
-
 // The match and the ghost preview share a world but never touch.
 enum class collision_space { main, ghost };
 

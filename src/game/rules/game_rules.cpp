@@ -10,10 +10,21 @@ namespace {
 constexpr int multiplayer_match_frames = 120;
 constexpr int multiplayer_reaction_seconds = 20;
 
+template <auto... Fields>
+void take_defaults(game_rules& rules) {
+    const game_rules defaults;
+    ((rules.*Fields = defaults.*Fields), ...);
+}
+
 } // namespace
 
 void rules_set_defaults(play_mode mode, game_rules& rules) {
-    rules = game_rules{.reactiontime = rules.reactiontime};
+    using r = game_rules;
+    take_defaults<&r::mod, &r::mod_word, &r::matchframes, &r::turnframes, &r::turnframes_count,
+                  &r::turnframes_text, &r::grace_frames, &r::early_turn_length, &r::engagedistance,
+                  &r::engageheight, &r::engagerotation, &r::flags, &r::sumo, &r::damage, &r::dqtimeout,
+                  &r::gravity, &r::dojotype, &r::dojosize, &r::dismemberthreshold, &r::fracturethreshold,
+                  &r::rpg, &r::teams, &r::winners, &r::players>(rules);
     if (mode == play_mode::multi) {
         rules.matchframes = multiplayer_match_frames;
         rules.flags |= rule_flag_disqualification;

@@ -40,6 +40,7 @@ struct game_rules {
     int matchframes = 500;
     std::array<int, max_turn_lengths> turnframes{10}; // each at least 1
     int turnframes_count = 1;                         // at least 1
+    fixed_string<256> turnframes_text{"10"};          // the list as it was typed
     int turn_sync = 0;
     int grace_frames = 0;
     int early_turn_length = 0;
@@ -86,7 +87,8 @@ inline game_rules edit_rules;
 // Which set of defaults, or which kind of game, is meant.
 enum class play_mode { single, multi };
 
-// Puts every rule back to its default; a reaction time that is set stays.
+// Puts back the defaults of the rules that a new game starts from; a reaction time that is set,
+// the engage lists, the team list and the rules that only a server sets stay.
 void rules_set_defaults(play_mode mode, game_rules& rules);
 
 // Deals the players out to the teams, when there are two or more.

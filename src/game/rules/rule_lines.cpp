@@ -98,12 +98,24 @@ constexpr auto rpg_fields = std::to_array<rpg_field>({
     {&rpg_attributes::strength, 300},
 });
 
+// The turn lengths as they were typed, unless that text cannot travel as one word or no longer
+// gives the lengths that the record holds.
+std::string turn_list_word(const game_rules& rules) {
+    const std::string_view typed = rules.turnframes_text;
+    game_rules read_back;
+    rules_parse_turnframes(typed, read_back);
+    const bool one_word = !typed.empty() && typed.find_first_of(" \t\r\n\v\f") == std::string_view::npos;
+    const bool same =
+        read_back.turnframes == rules.turnframes && read_back.turnframes_count == rules.turnframes_count;
+    return one_word && same ? std::string(typed) : format_turnframes(rules);
+}
+
 } // namespace
 
 std::string rules_write_newgame(int number, const game_rules& rules) {
-    newgame_words words{format_turnframes(rules), rules.mod.empty()
-                                                      ? std::string(classic_mod)
-                                                      : str_replace_all(rules.mod, " ", encoded_blank)};
+    newgame_words words{turn_list_word(rules), rules.mod.empty()
+                                                   ? std::string(classic_mod)
+                                                   : str_replace_all(rules.mod, " ", encoded_blank)};
     std::string line = string_printf("NEWGAME %i;", number);
     visit_newgame_fields(rules, words,
                          [&](const auto& field, rule_list) { line += field_text(field) + ' '; });

@@ -26,9 +26,19 @@ std::string format_number(const game_rules& rules, int /*decimals*/) {
 }
 
 template <int game_rules::*Field>
+void set_number(std::string_view value, game_rules& rules) {
+    rules.*Field = int_or_zero(value);
+}
+
+template <int game_rules::*Field>
 constexpr game_rule number_rule(rule_id id, std::string_view name, std::string_view abbreviation) {
-    constexpr auto set = [](std::string_view value, game_rules& rules) { rules.*Field = int_or_zero(value); };
-    return {id, name, abbreviation, rule_type::number, set, format_number<Field>, copy_fields<Field>};
+    return {id,
+            name,
+            abbreviation,
+            rule_type::number,
+            set_number<Field>,
+            format_number<Field>,
+            copy_fields<Field>};
 }
 
 void set_flag(game_rules& rules, int flag, bool on) {
@@ -74,7 +84,7 @@ constexpr auto rule_rows = std::to_array<game_rule>({
     {rule_id::mod, "mod", "mo", rule_type::text, set_mod, format_mod, copy_fields<&game_rules::mod>},
     number_rule<&game_rules::matchframes>(rule_id::matchframes, "matchframes", "mf"),
     {rule_id::turnframes, "turnframes", "tf", rule_type::number, rules_parse_turnframes, format_turnframes,
-     copy_fields<&game_rules::turnframes, &game_rules::turnframes_count>},
+     copy_fields<&game_rules::turnframes, &game_rules::turnframes_count, &game_rules::turnframes_text>},
     number_rule<&game_rules::flags>(rule_id::flags, "flags", "fl"),
     flag_rule<rule_flag_dismemberment>(rule_id::dismemberment, "dismemberment", "di"),
     flag_rule<rule_flag_fracture>(rule_id::fracture, "fracture", "fr"),
@@ -148,6 +158,10 @@ bool rules_set_both(std::string_view name, std::string_view value, game_rules& r
 std::string rules_format_value(play_mode mode, rule_id id, const game_rules& rules) {
     if (id == rule_id::defaults) {
         return mode == play_mode::multi ? "multi" : "single";
+    }
+    // Only a server's reaction time matters, and the player is not shown it; a rules file keeps it.
+    if (id == rule_id::reactiontime) {
+        return std::string(no_value);
     }
     const game_rule& rule = rule_rows[row_of(id)];
     return rule.format != nullptr ? rule.format(rules, shown_decimals) : std::string(no_value);

@@ -49,6 +49,7 @@ void hold_in_range(int& value) {
 } // namespace
 
 void rules_parse_turnframes(std::string_view text, game_rules& rules) {
+    rules.turnframes_text = text;
     rules.turnframes = default_rules.turnframes;
     int count = 0;
     for (text_reader reader(text); !reader.at_end() && count < max_turn_lengths; reader.skip(",")) {
@@ -98,7 +99,15 @@ std::string format_gravity(const game_rules& rules, int decimals) {
     return format_vector(rules.gravity, ' ', decimals);
 }
 
+void rules_settle_engage(game_rules& rules) {
+    if (rules.engagedistance == 0) {
+        rules.engagedistance = default_rules.engagedistance;
+    }
+    rules.engagespace = std::max(rules.engagespace, 0);
+}
+
 void rules_make_playable(game_rules& rules) {
+    rules_settle_engage(rules);
     for (int* value : {&rules.reactiontime, &rules.early_turn_length, &rules.engagedistance,
                        &rules.engageheight, &rules.engagerotation}) {
         hold_in_range(*value);

@@ -8,7 +8,8 @@
 
 namespace zv {
 
-// Reads turn lengths separated by commas. One below 1, or an empty list, gives the default.
+// Keeps the text and reads turn lengths separated by commas from it. One below 1, or an empty
+// list, gives the default.
 void rules_parse_turnframes(std::string_view text, game_rules& rules);
 std::string format_turnframes(const game_rules& rules, int decimals = 0);
 
@@ -23,6 +24,10 @@ std::string format_engage_rotations(const game_rules& rules, int decimals);
 // Reads three numbers; anything else gives the default.
 void parse_gravity(std::string_view text, game_rules& rules);
 std::string format_gravity(const game_rules& rules, int decimals);
+
+// An engage distance of 0 stands for the default and a negative engage space for none: stores
+// what they stand for, so that what is shown is what the fighters are placed by.
+void rules_settle_engage(game_rules& rules);
 
 // Brings a record within what a match can run with, and rounds its fractions to those that a
 // replay holds, so that the replay is fought under the very same rules.

@@ -47,6 +47,7 @@ void set_player_emote(int slot, std::string_view text, int seconds) {
                       .duration = seconds * ms_per_second,
                       .expiry = tick_after(seconds),
                       .frame = world.match_frame,
+                      .color = who->color,
                       .changed = true};
     }
 }

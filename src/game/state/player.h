@@ -69,6 +69,7 @@ struct player_emote {
     int duration = 0;     // ms
     int expiry = 0;       // frame tick
     int frame = -1;       // the match frame at which it was said
+    int color = 0;        // the speaker's team colour id when it was said
     bool changed = false; // no keyframe holds it yet
 };
 
@@ -79,6 +80,7 @@ struct player : player_standing {
     int client_id = 0;
     int team = 0;
     int color = 0; // the team's colour id
+    int batch = 0; // the batch of turns that the server last selected
     player_customs customs;
     rpg_attributes rpg;
     player_emote emote;

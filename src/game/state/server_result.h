@@ -13,7 +13,7 @@ namespace zv {
 struct fighter_result {
     int injury = 0;
     int score = 0;
-    bool disqualified = false;
+    int dq_value = 0; // as the server gave it; not 0 disqualifies
     int dq_frame = 0;
     dvec3 dq_pos;
     // As it stood when the result came: the queue moves on before the match has played to its end.

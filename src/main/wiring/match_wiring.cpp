@@ -36,8 +36,8 @@ void present_new_match(match_kind kind) {
     if (kind != match_kind::replay) {
         camera_reset_default(game.own_slot == 1 ? -default_camera_yaw : default_camera_yaw);
     }
+    show_fight_name();
     if (kind == match_kind::network && bouts_complete()) {
-        show_fight_name();
         turn_alert();
     }
 }
@@ -60,6 +60,7 @@ void announce_turn_end() {
 void wire_match() {
     on_match = {
         .match_started = present_new_match,
+        .looks_arrived = [] { apply_pending_customs(customs_source::replay); },
         .match_reset = clear_traces_of_match,
         .frame_entered = ScriptEngine::fireEnterFrame,
         .frame_prepared = sound_step,

@@ -8,12 +8,18 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace zv {
 namespace {
 
 constexpr const char* allowed_protocols = "http,https";
+constexpr const char* proven_protocols = "https";
 constexpr long max_redirects = 10;
+constexpr long verify_host_name = 2;
+
+std::mutex trusted_mutex;
+std::string trusted_certificates;
 
 // The user waits for these answers, so they must be short and come soon.
 constexpr std::chrono::seconds answer_limit{5};
@@ -45,6 +51,12 @@ public:
         set(CURLOPT_CONNECTTIMEOUT, connect_limit);
         set(CURLOPT_FAILONERROR, 1L);
         set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_SSL_VERIFYPEER, 1L);
+        set(CURLOPT_SSL_VERIFYHOST, verify_host_name);
+        const std::scoped_lock lock(trusted_mutex);
+        if (!trusted_certificates.empty()) {
+            set(CURLOPT_CAINFO, trusted_certificates.c_str());
+        }
         // Giving up must not wait for a name lookup that hangs.
         set(CURLOPT_QUICK_EXIT, 1L);
     }
@@ -118,6 +130,19 @@ void http_stop() {
     curl_global_cleanup();
 }
 
+void http_trust_certificates(std::string pem_file) {
+    const std::scoped_lock lock(trusted_mutex);
+    trusted_certificates = std::move(pem_file);
+}
+
+bool is_https_url(std::string_view url) {
+    return url.starts_with("https://");
+}
+
+bool http_status::is_refused_redirect() const {
+    return code == CURLE_TOO_MANY_REDIRECTS;
+}
+
 bool http_status::is_http_error() const {
     return code == CURLE_HTTP_RETURNED_ERROR;
 }
@@ -158,8 +183,13 @@ http_status http_download(std::string_view url, const std::string& path, const d
     transfer request(str_replace_all(url, " ", "%20"), options.connect_limit);
     request.add_header("Pragma: no-cache");
     request.add_header("Cache-Control: no-cache");
-    request.set(CURLOPT_FOLLOWLOCATION, options.redirects_are == redirects::followed ? 1L : 0L);
-    request.set(CURLOPT_MAXREDIRS, max_redirects);
+    // Told to follow none, libcurl fails at a redirect, which would otherwise leave its page as the file.
+    request.set(CURLOPT_FOLLOWLOCATION, 1L);
+    request.set(CURLOPT_MAXREDIRS, options.redirects_are == redirects::followed ? max_redirects : 0L);
+    if (options.over == channel::https_only) {
+        request.set(CURLOPT_PROTOCOLS_STR, proven_protocols);
+        request.set(CURLOPT_REDIR_PROTOCOLS_STR, proven_protocols);
+    }
     request.set(CURLOPT_LOW_SPEED_LIMIT, min_bytes_per_second);
     request.set(CURLOPT_LOW_SPEED_TIME, stall_limit);
     request.set(CURLOPT_NOPROGRESS, 0L);

@@ -23,6 +23,7 @@ struct http_status {
     // The server answered, with an error status.
     bool is_http_error() const;
     bool is_time_out() const;
+    bool is_refused_redirect() const;
     // libcurl could not be started.
     bool is_start_failure() const;
     const char* text() const;
@@ -38,14 +39,26 @@ struct http_reply {
 http_reply http_ask(const std::string& url, const std::optional<std::string>& form,
                     std::chrono::seconds connect_limit);
 
+// Trusts only the certificates of this PEM file for https, in place of the system's; empty puts the system's
+// back. Certificates are checked either way.
+void http_trust_certificates(std::string pem_file);
+
+// A refused redirect fails the transfer.
 enum class redirects { refused, followed };
+
+// Over https, with the certificate checked, and never elsewhere: for what only a proven sender may send.
+enum class channel { any, https_only };
 
 struct download_options {
     std::chrono::seconds connect_limit;
     redirects redirects_are;
     std::size_t max_size; // in bytes; a longer reply fails
     cancel_check cancelled;
+    channel over = channel::any;
 };
+
+// Whether the URL names an https address.
+bool is_https_url(std::string_view url);
 
 // A GET, past all caches, into a file. The file and its folders are only made once the server has
 // answered, and a transfer that fails after that deletes the file.

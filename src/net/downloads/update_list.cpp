@@ -74,7 +74,8 @@ std::optional<listed_file> parse_line(std::string_view line, update_log& log) {
 }
 
 // Nothing for a file that is up to date or may not be fetched.
-std::optional<update_entry> entry_for(const listed_file& file, update_list_kind kind, update_log& log) {
+std::optional<update_entry> entry_for(const listed_file& file, update_list_kind kind,
+                                      std::string_view code_refusal, update_log& log) {
     const std::string name = local_name(file.path);
     const std::string target = kind == update_list_kind::version ? pending_name(file.path) : name;
     // Taking the clan tag out can make a harmless path climb, so it is the results that are checked.
@@ -87,11 +88,17 @@ std::optional<update_entry> entry_for(const listed_file& file, update_list_kind 
         log.print("skipping %s", file.path.c_str());
         return std::nullopt;
     }
-    if (file.checksum.size() != md5_hex_length && (kind == update_list_kind::version || !is_data(name))) {
+    const bool is_code = kind == update_list_kind::version || !is_data(name);
+    if (is_code && file.checksum.size() != md5_hex_length) {
         log.print("skipping %s: code needs a checksum", file.path.c_str());
         return std::nullopt;
     }
-    return update_entry{name, target, file.checksum};
+    if (is_code && !code_refusal.empty()) {
+        log.print("skipping %s: %.*s", file.path.c_str(), static_cast<int>(code_refusal.size()),
+                  code_refusal.data());
+        return std::nullopt;
+    }
+    return update_entry{name, target, file.checksum, is_code};
 }
 
 } // namespace
@@ -101,7 +108,7 @@ std::string with_extension(std::string_view path, std::string_view extension) {
 }
 
 std::optional<std::vector<update_entry>> update_read_list(const std::string& list_file, update_list_kind kind,
-                                                          update_log& log) {
+                                                          std::string_view code_refusal, update_log& log) {
     const auto lines = read_lines(list_file);
     if (!lines) {
         log.print("Unable to open %s. Aborting.", list_file.c_str());
@@ -118,7 +125,7 @@ std::optional<std::vector<update_entry>> update_read_list(const std::string& lis
             continue;
         }
         const auto file = parse_line(line, log);
-        if (auto entry = file ? entry_for(*file, kind, log) : std::nullopt) {
+        if (auto entry = file ? entry_for(*file, kind, code_refusal, log) : std::nullopt) {
             entries.push_back(std::move(*entry));
         }
     }

@@ -2,11 +2,13 @@
 
 #include "base/format.h"
 #include "base/hosts.h"
+#include "base/message_log.h"
 #include "base/text/strings.h"
 #include "net/account/saved_login.h"
 #include "net/connection/http.h"
 #include "net/downloads/download_rules.h"
 #include "net/downloads/update_list.h"
+#include "net/game_server/client.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,11 +50,13 @@ public:
 private:
     void fetch_list(const char* announcement, const std::string& url, const std::string& list_file,
                     update_list_kind kind);
-    void update_sync_files(const std::string& list_file, update_list_kind kind);
+    std::string code_refusal(const std::string& list_url) const;
+    void update_sync_files(const std::string& list_file, update_list_kind kind, const std::string& refusal);
     void sync_file(const update_entry& entry);
     bool fetch_file(const update_entry& entry, const std::string& download);
     void install(const update_entry& entry, const std::string& download);
-    http_status update_download(const std::string& url, const std::string& file, std::size_t max_size);
+    http_status update_download(const std::string& url, const std::string& file, std::size_t max_size,
+                                channel over);
 
     bool is_cancelled() const { return cancelled_ && cancelled_(); }
 
@@ -80,15 +84,29 @@ void updater::fetch_list(const char* announcement, const std::string& url, const
     }
     const std::string request = with_time_stamp(url);
     log_.print("%s %s", announcement, request.c_str());
-    if (update_download(request, list_file, max_list_size).ok()) {
-        update_sync_files(list_file, kind);
+    const channel over = is_https_url(url) ? channel::https_only : channel::any;
+    if (update_download(request, list_file, max_list_size, over).ok()) {
+        update_sync_files(list_file, kind, code_refusal(url));
     } else {
         log_.print("Unable to download %s .", url.c_str());
     }
 }
 
-void updater::update_sync_files(const std::string& list_file, update_list_kind kind) {
-    auto entries = update_read_list(list_file, kind, log_);
+// Code is run, so only a sender that has proven who it is may send it: both the list and the file come over
+// https, with the certificate checked.
+std::string updater::code_refusal(const std::string& list_url) const {
+    if (!is_https_url(list_url)) {
+        return "code is only taken from a list that comes over https";
+    }
+    if (!is_https_url(files_url_)) {
+        return "code is only fetched over https, and content_host is no https address";
+    }
+    return {};
+}
+
+void updater::update_sync_files(const std::string& list_file, update_list_kind kind,
+                                const std::string& refusal) {
+    auto entries = update_read_list(list_file, kind, refusal, log_);
     if (!entries) {
         return;
     }
@@ -126,10 +144,15 @@ void updater::sync_file(const update_entry& entry) {
 
 bool updater::fetch_file(const update_entry& entry, const std::string& download) {
     const http_status status =
-        update_download(with_time_stamp(files_url_ + entry.remote_path), download, max_file_size);
+        update_download(with_time_stamp(files_url_ + entry.remote_path), download, max_file_size,
+                        entry.is_code ? channel::https_only : channel::any);
+    if (status.is_refused_redirect()) {
+        log_.print("%s was sent elsewhere, and the updater follows no redirect.", entry.remote_path.c_str());
+    }
     if (!status.ok()) {
-        // One missing or slow file does not say that the host is down.
-        update_abort_ = !status.is_http_error() && !(status.is_time_out() && new_files_ > 0);
+        // One missing, moved or slow file does not say that the host is down.
+        update_abort_ = !status.is_http_error() && !status.is_refused_redirect() &&
+                        !(status.is_time_out() && new_files_ > 0);
         log_.print(update_abort_ ? "Failed to download file: %s. Aborting."
                                  : "Failed to download file: %s. Continuing.",
                    entry.remote_path.c_str());
@@ -150,9 +173,10 @@ void updater::install(const update_entry& entry, const std::string& download) {
     }
 }
 
-http_status updater::update_download(const std::string& url, const std::string& file, std::size_t max_size) {
+http_status updater::update_download(const std::string& url, const std::string& file, std::size_t max_size,
+                                     channel over) {
     const http_status status =
-        http_download(url, file, {connect_limit, redirects::refused, max_size, cancelled_});
+        http_download(url, file, {connect_limit, redirects::refused, max_size, cancelled_, over});
     if (!status.ok()) {
         log_.print("curl error %d '%s' '%s'", status.code, url.c_str(), file.c_str());
     }
@@ -162,16 +186,19 @@ http_status updater::update_download(const std::string& url, const std::string& 
 } // namespace
 
 void run_autoupdate(const cancel_check& cancelled) {
-    const auto files_url = host_url(host_setting::content_host, "/cp/");
-    if (!files_url) {
-        return;
-    }
     update_log log;
     if (!log.is_open()) {
         print_error("Unable to open logfile for writing\n");
         return;
     }
     log.print("Initializing ZorvUpdate");
+    const auto files_url = host_url(host_setting::content_host, "/cp/");
+    if (!files_url) {
+        const std::string missing = missing_host_message(host_setting::content_host);
+        log.print("%s", missing.c_str());
+        chat_post(main_tab, missing, msg_type::system);
+        return;
+    }
     updater(*files_url, log, cancelled).update_fetch_lists();
 }
 

@@ -4,6 +4,7 @@
 #include "base/text/strings.h"
 #include "game/files/parse_cmd.h"
 #include "game/rules/rule_lines.h"
+#include "game/rules/rule_table.h"
 
 namespace zv {
 namespace {
@@ -22,7 +23,12 @@ void browse_server(ServerList& list, const cmd_args& args) {
 
 void browse_newgame(ServerList& list, const cmd_args& args) {
     game_rules rules;
-    if (rules_parse_newgame(args.text, rules) > 0) {
+    const int fields = rules_parse_newgame(args.text, rules);
+    // A room that names no mod is listed as such, not as one that plays the classic rules.
+    if (!newgame_given_rules(fields).test(row_of(rule_id::mod))) {
+        rules.mod = "";
+    }
+    if (fields > 0) {
         list.set_rules(rules);
     }
 }

@@ -15,9 +15,12 @@ constexpr std::string_view buddy_file = "data/buddies.txt";
 sys_mutex buddy_mutex;
 std::vector<std::string> buddy_list;
 
-// The file holds one word per buddy, so no more than that is compared.
+// The file holds one word per buddy, so no more than that is compared, up to its first characters.
 std::string normal_form(std::string_view name) {
-    return split_clan_name_lower(text_reader(name).next_word().value_or("")).name.str();
+    constexpr std::size_t compared_length = 64;
+    const std::string_view word = text_reader(name).next_word().value_or("");
+    const bool tagged = !split_clan_name(word).clan.empty();
+    return str_lower(tagged ? word.substr(word.find(']') + 1) : word).substr(0, compared_length);
 }
 
 bool is_listed(const std::string& buddy) {

@@ -37,23 +37,30 @@ void upload_lights() {
     const world_look& look = world_shader_settings;
     const auto ambient_lit = {roles.prog_diffuse,
                               roles.prog_diffuse_tex,
+                              &program_of("sh_diff_ao12_shiny"),
+                              &program_of("sh_difftex_ao12_shiny"),
                               roles.prog_diffuse_tcgen,
                               roles.prog_bump,
                               roles.prog_bump_tcgen,
-                              &program_of("sh_diff_ao12_shiny"),
-                              &program_of("sh_difftex_ao12_shiny")};
+                              roles.prog_simple,
+                              roles.prog_simple_tex};
     set_in_each(ambient_lit, uniform::lightdir, look.ambient_light_dir);
-
-    const auto sunlit = {roles.prog_simple, roles.prog_simple_tex};
-    set_in_each(sunlit, uniform::lightdir, look.sun_light_dir);
-    set_in_each(sunlit, uniform::lightfov, 1.0f, 0.0f);
-    set_in_each({roles.prog_shadow, roles.prog_shadow_floor}, uniform::vlightdir, look.sun_light_dir);
 
     const auto lit_by_both = {roles.prog_simple_d, roles.prog_simple_d_tex};
     set_in_each(lit_by_both, uniform::lightdir, look.ambient_light_dir);
-    set_in_each(lit_by_both, uniform::ambient_color, look.ambient_color);
     set_in_each(lit_by_both, uniform::lightdir_sun, look.sun_light_dir);
     set_in_each(lit_by_both, uniform::sun_color, look.sunshine_color);
+    set_in_each(lit_by_both, uniform::ambient_color, look.ambient_color);
+    set_in_each({roles.prog_shadow, roles.prog_shadow_floor}, uniform::vlightdir, look.sun_light_dir);
+
+    const auto sunlit = {roles.prog_simple, roles.prog_simple_tex};
+    set_in_each(sunlit, uniform::lightfov, 1.0f, 0.0f);
+    set_in_each(sunlit, uniform::lightdir, look.ambient_light_dir);
+
+    const auto shiny = {&program_of("sh_reflection"), &program_of("sh_capsulereflection"),
+                        &program_of("sh_diff_ao12_shiny"), &program_of("sh_difftex_ao12_shiny")};
+    set_in_each(shiny, uniform::lightdir, look.ambient_light_dir);
+    set_in_each(shiny, uniform::lightfov, 0.75f, 0.25f);
 }
 
 // From a reset state to the one that the scene's own drawing counts on.

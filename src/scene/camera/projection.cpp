@@ -20,6 +20,9 @@ struct gl_transforms {
     int height() const { return viewport[3]; }
 };
 
+// Those of the last 3-D view drawn, so that every caller sees the world as the user does.
+std::optional<gl_transforms> drawn_view;
+
 gl_transforms current_transforms() {
     gl_transforms current;
     glGetDoublev(GL_MODELVIEW_MATRIX, current.model_view.data());
@@ -28,10 +31,22 @@ gl_transforms current_transforms() {
     return current;
 }
 
+gl_transforms view_transforms() {
+    return drawn_view ? *drawn_view : current_transforms();
+}
+
 } // namespace
 
+void keep_drawn_view() {
+    drawn_view = current_transforms();
+}
+
+void forget_drawn_view() {
+    drawn_view.reset();
+}
+
 dvec3 project_to_screen(dvec3 point) {
-    const gl_transforms gl = current_transforms();
+    const gl_transforms gl = view_transforms();
     dvec3 seen;
     gluProject(point.x, point.y, point.z, gl.model_view.data(), gl.projection.data(), gl.viewport.data(),
                &seen.x, &seen.y, &seen.z);
@@ -40,7 +55,7 @@ dvec3 project_to_screen(dvec3 point) {
 }
 
 mouse_ray unproject_mouse(int x, int y) {
-    const gl_transforms gl = current_transforms();
+    const gl_transforms gl = view_transforms();
     const auto at_depth = [&](double depth) {
         dvec3 point;
         gluUnProject(x, gl.height() - y - 1, depth, gl.model_view.data(), gl.projection.data(),

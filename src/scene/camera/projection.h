@@ -1,4 +1,5 @@
-// Between the world and the window, with the matrices and the viewport now in force.
+// Between the world and the window, as the last 3-D view was drawn: the same from any hook, handler or
+// moment between frames, for a script's point and for the mouse's ray.
 #pragma once
 
 #include "base/vector.h"
@@ -6,6 +7,11 @@
 #include <optional>
 
 namespace zv {
+
+// Keeps the matrices and the viewport now in force as those of the 3-D view being drawn.
+void keep_drawn_view();
+// Until a view is drawn in a new window, the matrices in force are used.
+void forget_drawn_view();
 
 // The window position of a world point: x from the left, y from the top, and the depth in z.
 dvec3 project_to_screen(dvec3 point);

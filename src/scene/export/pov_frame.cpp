@@ -62,7 +62,7 @@ int joint_color_id(const player& fighter, int joint) {
     if (game.replay_mode == replay_state::playing) {
         return looks.replay_colors[joint];
     }
-    return joint_get_state(fighter, joint) == motor_state::hold ? looks.force_colors[joint]
+    return joint_get_state(fighter, joint) == motor_state::hold ? shown_force_color(looks, joint)
                                                                 : looks.relax_colors[joint];
 }
 

@@ -85,14 +85,8 @@ void hud_title(std::string_view text) {
 
 void hud_bottom_line(std::string_view text) {
     constexpr int height = 30;
-    const auto y = static_cast<float>(window_height() - height);
-    // The edge of the dojo, which has the text's colour, often runs right behind this line.
-    set_color_id(colors.background);
-    for (const float offset : {-1.0f, 1.0f}) {
-        text_draw_centered_offset(font_medium, y + offset, text, offset);
-    }
     set_color_id(colors.text);
-    text_draw_centered(font_medium, y, text);
+    text_draw_centered(font_medium, static_cast<float>(window_height() - height), text);
 }
 
 void hud_lines(std::span<const std::string_view> lines) {

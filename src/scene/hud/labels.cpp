@@ -59,7 +59,7 @@ void hud_draw_altimeter() {
 void hud_draw_emotes() {
     for (const player& fighter : fighters()) {
         if (const float left = time_left(fighter.emote); left > 0) {
-            set_color_id_or(fighter.customs.emote_color, fighter.color, label_alpha * left);
+            set_color_id_or(fighter.customs.emote_color, fighter.emote.color, label_alpha * left);
             draw_label(emote_points[fighter.slot], fighter.emote.text);
         }
     }

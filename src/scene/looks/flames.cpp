@@ -135,6 +135,10 @@ void flames_load_texture(int player) {
     }
 }
 
+bool flames_have_texture(int player) {
+    return flames && flames->flame_textures[player].isLoaded();
+}
+
 void flames_update() {
     if (!flames) {
         return;

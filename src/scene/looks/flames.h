@@ -11,6 +11,9 @@ void flames_free();
 // Loads a fighter's flame texture from its folder, or else the standard one.
 void flames_load_texture(int player);
 
+// Whether a fighter's flame texture is loaded; a video reset takes it away.
+bool flames_have_texture(int player);
+
 // Moves every flame on by one drawn frame, with the settings in the fighters' looks.
 void flames_update();
 

@@ -52,21 +52,45 @@ void load_badge(int player) {
         picture_folder(player) && load_player_icon(player, players[player].folder_name, "custom");
 }
 
-// Puts on what the fighter's record says, and leaves nothing of what the slot wore before.
-void dress(int player) {
-    const player_customs& looks = players[player].customs;
-    player_customs& ghost = players[world.num_players + player].customs;
-    ghost.ghost_color = looks.ghost_color;
-    ghost.timer_color = looks.timer_color;
-
+// The pictures of the fighter's record on its body, its badge and the floor.
+void put_on_pictures(int player) {
     player_textures[player] = {};
     load_player_body_textures(player);
     load_badge(player);
     if (const std::optional<std::string> folder = picture_folder(player)) {
         load_floor_textures(player, *folder);
     }
+}
+
+// Puts on what the fighter's record says, and leaves nothing of what the slot wore before.
+void dress(int player) {
+    const player_customs& looks = players[player].customs;
+    player_customs& ghost = players[world.num_players + player].customs;
+    ghost.ghost_color = looks.ghost_color;
+    ghost.timer_color = looks.timer_color;
+    put_on_pictures(player);
     trails_configure(player);
     flames_load_texture(player);
+}
+
+bool has_running_trail(int player) {
+    for (int limb = 0; limb < limb_count; ++limb) {
+        const Trail* trail = get_trail(player, limb);
+        if (trail != nullptr && trail->enabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Running trails and flames go on as they are; those that a video reset took away come back.
+void bring_back_effects(int player) {
+    if (!has_running_trail(player)) {
+        trails_configure(player);
+    }
+    if (!flames_have_texture(player)) {
+        flames_load_texture(player);
+    }
 }
 
 } // namespace
@@ -141,12 +165,23 @@ void load_all_customs() {
 }
 
 void reload_all_customs() {
-    if (!is_multiplayer() && !looks_came_with_match) {
-        load_all_customs();
+    if (!is_multiplayer()) {
+        if (!looks_came_with_match) {
+            load_all_customs();
+            return;
+        }
+        for (int slot = 0; slot < world.num_players; ++slot) {
+            dress(slot);
+        }
+        return;
+    }
+    // The looks of a fighter whose entry has not come yet would be those of whoever had the slot before.
+    if (!bouts_complete()) {
         return;
     }
     for (int slot = 0; slot < world.num_players; ++slot) {
-        dress(slot);
+        put_on_pictures(slot);
+        bring_back_effects(slot);
     }
 }
 

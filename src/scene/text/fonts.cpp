@@ -42,6 +42,7 @@ struct font_closer {
 struct font_ttf {
     std::unique_ptr<TTF_Font, font_closer> handle;
     int line_height = 0;
+    int widest_glyph = 0;
     std::array<std::optional<glyph>, glyph_cells> cells;
 };
 
@@ -116,6 +117,10 @@ int font_line_height(int font) {
     return fonts[known_font(font)].line_height;
 }
 
+int font_widest_glyph(int font) {
+    return fonts[known_font(font)].widest_glyph;
+}
+
 float font_get_scale(int font) {
     return font_table[known_font(font)].scale;
 }
@@ -130,6 +135,7 @@ const glyph& glyph_get(int font, int code) {
     std::optional<glyph>& cell = fonts[font].cells[code];
     if (!cell) {
         cell = glyph_render(font, code);
+        fonts[font].widest_glyph = std::max(fonts[font].widest_glyph, cell->width);
     }
     return *cell;
 }

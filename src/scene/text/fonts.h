@@ -20,6 +20,9 @@ void free_font_ttf();
 // 0 while the fonts are not open.
 int font_line_height(int font);
 
+// The widest advance among the glyphs rendered since the font was opened.
+int font_widest_glyph(int font);
+
 // The size of a font's drawn text over its point size.
 float font_get_scale(int font);
 

@@ -57,12 +57,13 @@ void glyph_draw(const glyph& shown, float x, float y) {
     disable_texture();
 }
 
-int widest_glyph(int font, std::string_view text) {
-    int widest = 0;
-    while (!text.empty()) {
-        widest = std::max(widest, glyph_get(font, take_piece(text, no_markup).value).width);
+// Renders the glyphs that are new, so that the font's widest counts them too. Gives the character count.
+int prepare_glyphs(int font, std::string_view text) {
+    int count = 0;
+    for (; !text.empty(); ++count) {
+        glyph_get(font, take_piece(text, no_markup).value);
     }
-    return widest;
+    return count;
 }
 
 // Unblended, the clear border of a glyph would wipe out the edges of its neighbours.
@@ -147,12 +148,11 @@ void text_draw_centered_offset(int font, float y, std::string_view text, float d
 }
 
 void text_draw_monospaced(int font, float y, std::string_view text) {
-    const int cell = std::max(widest_glyph(font, "0123456789"), widest_glyph(font, text));
-    int x = (window_width() - cell * static_cast<int>(text.size())) / 2;
+    const int count = prepare_glyphs(font, text);
+    const int cell = font_widest_glyph(font);
+    int x = window_width() / 2 - cell * count / 2;
     while (!text.empty()) {
-        const glyph& next = glyph_get(font, take_piece(text, no_markup).value);
-        const int centred_in_cell = x + (cell - next.width) / 2;
-        glyph_draw(next, static_cast<float>(centred_in_cell), y);
+        glyph_draw(glyph_get(font, take_piece(text, no_markup).value), static_cast<float>(x), y);
         x += cell;
     }
 }

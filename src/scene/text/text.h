@@ -27,7 +27,7 @@ void text_draw(int font, float x, float y, std::string_view text);
 void text_draw_right(int font, float margin, float y, std::string_view text);
 void text_draw_centered(int font, float y, std::string_view text);
 void text_draw_centered_offset(int font, float y, std::string_view text, float dx);
-// Centred, every character in a cell that holds any digit, so that a changing number stands still.
+// Centred, every character in a cell as wide as the widest glyph that the font has rendered so far.
 void text_draw_monospaced(int font, float y, std::string_view text);
 
 // The edge of the window that a distance is measured from.

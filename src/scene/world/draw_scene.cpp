@@ -7,6 +7,7 @@
 #include "render/shaded/frame.h"
 #include "render/shaded/renderer.h"
 #include "scene/camera/camera.h"
+#include "scene/camera/projection.h"
 #include "scene/events.h"
 #include "scene/hud/hud.h"
 #include "scene/hud/labels.h"
@@ -80,6 +81,7 @@ void draw_scene() {
     chat_cache_update();
     const screen_facts screen = on_scene.current_screen();
     if (screen.runs_game) {
+        keep_drawn_view();
         camera_smart_update(default_camera_smoothing);
         update_bruises();
         measure_bodies();

@@ -95,7 +95,8 @@ vec3 state_color(const player& fighter, int joint, int color_id) {
 void draw_joint_state(const player& fighter, int joint, float alpha) {
     constexpr double relaxed_size = 0.9;
     constexpr double slack_half_size = 0.8;
-    const vec3 force = state_color(fighter, joint, color_or(fighter.customs.force_colors[joint], color_hold));
+    const vec3 force =
+        state_color(fighter, joint, color_or(shown_force_color(fighter.customs, joint), color_hold));
     const vec3 relax =
         state_color(fighter, joint, color_or(fighter.customs.relax_colors[joint], color_relax));
     const surface_textures textures = joint_textures(fighter, joint);

@@ -8,6 +8,7 @@
 #include "game/state/world_state.h"
 #include "render/draw_color.h"
 #include "render/fixed/blood_sprites.h"
+#include "scene/hud/hud_text.h"
 #include "scene/world/fighters.h"
 
 namespace zv {
@@ -84,7 +85,7 @@ void draw_seated_fighters_and_objects() {
 
 void draw_shadows() {
     const solid_batch batch;
-    set_color_id(color_black);
+    set_color_id(hud_text_colors().text);
     for (const player& fighter : fighters()) {
         if (is_shown(fighter) && is_seated(fighter)) {
             draw_bodies_flat(fighter, draw_kind::shadow);
@@ -106,12 +107,9 @@ void draw_players() {
 }
 
 void draw_ghosts() {
-    if (!is_previewing()) {
-        return;
-    }
     const float alpha = ghost_alpha();
     for (const player& fighter : fighters()) {
-        if (is_shown(fighter) &&
+        if (is_previewing() && is_shown(fighter) &&
             (world.ghost_mode == ghost_view::all || game.selected_player == fighter.slot)) {
             set_color_id_or(fighter.customs.ghost_color, fighter.color, alpha);
             draw_bodies_flat(ghosts()[fighter.slot], draw_kind::plain);

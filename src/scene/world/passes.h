@@ -7,7 +7,7 @@ namespace zv {
 void draw_shadows();
 // The fighters and the objects. A fighter whose seat in the room is still empty is faint.
 void draw_players();
-// The ghosts and the objects of a running preview.
+// The ghosts of a running preview, then the ghosts of the objects, which every frame shows.
 void draw_ghosts();
 // The drops of blood, in the air and on the floor.
 void blood_draw();

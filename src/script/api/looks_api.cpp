@@ -89,7 +89,8 @@ void get_joint_color(script_call& call) {
 void indicate_joint(script_call& call) {
     player_customs& customs = customs_argument(call);
     const int joint = call.jointIndex(2);
-    customs.force_colors[joint] = call.integer(3) != 0 ? color_neptune : color_hold;
+    // Put out, the joint shows the player's own force colour again.
+    customs.highlight_colors[joint] = call.integer(3) != 0 ? color_neptune : 0;
 }
 
 void set_body_color(script_call& call) {

@@ -44,11 +44,23 @@ void add_block(vec3 centre, vec3 half_sizes, vec3 color) {
 
 class ShadedFrame : public testing::Test {
 protected:
+    // The world starts with its own look and the effects as the program starts.
     ShadedFrame() {
+        init_world_shader();
+        for (const opt effect : {opt::reflection, opt::fluid, opt::softshadow, opt::ambientocclusion,
+                                 opt::bumpmapping, opt::depthoffield, opt::anaglyphic, opt::bloodstains,
+                                 opt::floortexture, opt::raytracing, opt::motionblur}) {
+            set_option(effect, default_options[static_cast<std::size_t>(effect)].value);
+        }
         set_option(opt::shaders, 1);
         view = {{0, -4, 2}, {0, 0, 0.5f}};
     }
-    ~ShadedFrame() override { release_renderer_resources(); }
+    ~ShadedFrame() override {
+        release_renderer_resources();
+        ati_card = false;
+        look = start_look;
+        option_table = start_options;
+    }
 
     template <typename Scene>
     void draw(Scene queue_scene) {
@@ -73,6 +85,8 @@ protected:
         return window.pixel(static_cast<int>(pixel.x), viewport[3] - 1 - static_cast<int>(pixel.y));
     }
 
+    const decltype(option_table) start_options = option_table;
+    const world_look start_look = world_shader_settings;
     test::gl_window window{240, 180};
     world_look& look = world_shader_settings;
 };
@@ -128,6 +142,8 @@ TEST_F(ShadedFrame, TheSunLightsOnlyWhatIsNotInAShadow) {
     look.sunshine_color = {0.5f, 0, 0};
     look.ambient_color = {0.4f, 0.4f, 0.4f};
     look.floor_color = white;
+    // Objects take the sun's share by the direction of the ambient light; shadows fall along the sun's.
+    look.ambient_light_dir = {0, 0, 1};
     init_renderer();
     for (const int raytracing : {0, 1}) {
         set_option(opt::raytracing, raytracing);
@@ -213,6 +229,25 @@ TEST_F(ShadedFrame, NearObjectsShadeAndReflectEachOther) {
     EXPECT_GT(pixel_with(red).r, pixel_with(green).r + 5);
 }
 
+TEST_F(ShadedFrame, ObjectsKeepTheirOwnShadeOverTheMirrorOnlyWhenRaysHaveShapesToMeet) {
+    init_renderer();
+    set_option(opt::raytracing, 1);
+    const auto hemisphere_with = [&](bool shape_far_away) {
+        draw([&] {
+            set_color_vec(red);
+            queue_object(Matrix3{{1, 0, 0, 0, 1, 0, 0, 0, 1}}, {{}, {0, 0, 1}}, 0.5f, draw_kind::plain, {});
+            if (shape_far_away) {
+                add_ball({40, 40, 1}, 0.3f, green);
+            }
+        });
+        return seen_at({0, -0.3f, 1.4f});
+    };
+    const auto redness = [](screen_color pixel) { return pixel.r - pixel.g; };
+    // A hemisphere has no shape for rays to meet: alone it is a mirror of the floor and the sky.
+    EXPECT_LT(redness(hemisphere_with(false)), 10);
+    EXPECT_GT(redness(hemisphere_with(true)), 100);
+}
+
 TEST_F(ShadedFrame, BumpsTurnTheLightAndKeepThePicture) {
     look.ambient_light_dir = {1, 0, 0};
     texture picture;
@@ -293,7 +328,10 @@ TEST_F(ShadedFrame, DepthOfFieldBlursOnlyWhatIsOutOfFocus) {
         return std::ranges::count_if(window.picture().pixels,
                                      [](screen_color pixel) { return pixel.r > 10 && pixel.g > 10; });
     };
-    EXPECT_EQ(blurred_pixels_at(5), 0);
+    // The lens focuses at a depth of 0.97, which with the near plane at 0.1 is 10 / 3 away, wherever the
+    // camera looks.
+    EXPECT_EQ(blurred_pixels_at(10.0f / 3), 0);
+    EXPECT_GE(blurred_pixels_at(5), 2 * 180);
     EXPECT_GE(blurred_pixels_at(2), 2 * 180);
     EXPECT_GE(blurred_pixels_at(15), 2 * 180);
 }

@@ -7,6 +7,7 @@
 #include "app/screens/screen_state.h"
 #include "app/sound/sound.h"
 #include "app/window/video.h"
+#include "base/account.h"
 #include "base/events.h"
 #include "base/message_log.h"
 #include "base/options.h"
@@ -57,6 +58,7 @@ void reset_program_state() {
     script_textures.clear();
     camera_start_fresh();
     clear_logged_in();
+    forget_account();
     forget_video_requests();
     take_setup_changes();
     sound_start_fresh();

@@ -44,9 +44,6 @@ void report_out_of_context(const std::string& keyword) {
 }
 
 void set_field(mod_parser& parser, const mod_line& line) {
-    if (parser.context == mod_context::refused) {
-        return;
-    }
     vec3 unused_color;
     std::vector<mod_field> fields = fields_of_block(parser, unused_color);
     fields.push_back(mod_friction_field(parser.parsed_mod_world)); // an object's own comes before it
@@ -68,10 +65,10 @@ void open_plain_block(mod_parser& parser, const mod_line& /*line*/) {
     open_block(parser, Context);
 }
 
-// The message has one %s, for the line's parameter.
+// The message has one %s, for the line's parameter. The lines of the block are then out of context.
 void refuse_block(mod_parser& parser, const char* message, const mod_line& line) {
     print_error(message, line.parameter.c_str());
-    open_block(parser, mod_context::refused);
+    open_block(parser, mod_context::none);
 }
 
 // The row of a body or joint table that the parameter names.

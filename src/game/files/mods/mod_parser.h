@@ -15,8 +15,7 @@ enum class mod_context {
     env_obj,
     env_obj_joint,
     gamerule,
-    tint,    // blood, hold, relax and the like: their colour is accepted but has no effect
-    refused, // its opening line was bad, so its lines are passed over
+    tint, // blood, hold, relax and the like: their colour is accepted but has no effect
 };
 
 // A world as far as it has been read. A new record is the built-in world.

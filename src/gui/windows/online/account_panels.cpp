@@ -39,7 +39,6 @@ constexpr int register_y = 216;
 constexpr int password_heading_y = 250;
 constexpr int password_y = 278;
 constexpr int password_width = 210;
-constexpr int show_x = form_left + password_width + 10;
 constexpr int remind_y = 306;
 constexpr int remember_y = 336;
 constexpr int link_width = 82;
@@ -54,6 +53,8 @@ constexpr int password_y = 222;
 constexpr int email_y = 252;
 constexpr int field_width = 160;
 constexpr int field_x = form_right - field_width;
+// Leaves room for the "Show" box at the same place as on the Login panel.
+constexpr int password_width = login_layout::password_width + form_left - field_x;
 constexpr int status_y = 286;
 constexpr int status_lines = 4;
 constexpr int status_columns = 30;
@@ -97,8 +98,12 @@ FormField& AccountPanel::addTextField(const std::string& id, int x, int y, int w
 }
 
 FormField& AccountPanel::addPasswordField(int x, int y, int width) {
+    constexpr int show_gap = 10;
     FormField& field = addTextField("password", x, y, width);
     field.setFont(&passwordFont_);
+    FlatCheckBox& show = addCheckBox("Show", false, x + width + show_gap, y + label_drop);
+    onAction(show, "show",
+             [this, &field, &show] { field.setFont(show.isSelected() ? &textFont() : &passwordFont_); });
     return field;
 }
 
@@ -129,10 +134,6 @@ Login::Login(Desktop& desktop) : AccountPanel(desktop) {
     name_ = &addTextField("name", form_left, name_y, form_width);
     addHeading("PASSWORD:", password_heading_y);
     password_ = &addPasswordField(form_left, password_y, password_width);
-
-    FlatCheckBox& show = addCheckBox("Show", false, show_x, password_y + label_drop);
-    onAction(show, "show",
-             [this, &show] { password_->setFont(show.isSelected() ? &textFont() : &passwordFont()); });
     remember_ = &addCheckBox("Remember me", true, form_left, remember_y);
     addButtons({"cancel", "cancel", close_login}, {"login", "login", [this] { submit(); }});
 
@@ -206,7 +207,7 @@ Register::Register(Desktop& desktop) : AccountPanel(desktop) {
     addLabel("Username", textFont(), form_left, name_y + label_drop);
     name_ = &addTextField("name", field_x, name_y, field_width);
     addLabel("Password", textFont(), form_left, password_y + label_drop);
-    password_ = &addPasswordField(field_x, password_y, field_width);
+    password_ = &addPasswordField(field_x, password_y, password_width);
     addLabel("Email (optional)", textFont(), form_left, email_y + label_drop);
     email_ = &addTextField("email", field_x, email_y, field_width);
     addStatus(status_y, status_lines);

@@ -15,11 +15,10 @@ protected:
 
     void addHeading(const std::string& caption, int y);
     FormField& addTextField(const std::string& id, int x, int y, int width);
+    // Masked until the "Show" box beside it is ticked.
     FormField& addPasswordField(int x, int y, int width);
     void addStatus(int y, int lines);
     void addButtons(const button_spec& cancel, const button_spec& confirm);
-
-    TrueTypeFont& passwordFont() { return passwordFont_; }
 
 private:
     TrueTypeFont passwordFont_;

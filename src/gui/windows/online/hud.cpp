@@ -121,10 +121,13 @@ void Hud::mousePressed(gcn::MouseEvent& event) {
     if (event.getSource() != &list_ || (event.getButton() != gcn::MouseEvent::RIGHT && !ctrlHeld_)) {
         return;
     }
-    int left = 0;
-    int top = 0;
-    list_.getAbsolutePosition(left, top);
-    list_.setSelected((event.getY() - top) / static_cast<int>(list_.getRowHeight()));
+    // With Control the left button picks the player first; the right one acts on the player already picked.
+    if (event.getButton() == gcn::MouseEvent::LEFT) {
+        int left = 0;
+        int top = 0;
+        list_.getAbsolutePosition(left, top);
+        list_.setSelected((event.getY() - top) / static_cast<int>(list_.getRowHeight()));
+    }
     if (!list_.hasSelection()) {
         return;
     }

@@ -60,9 +60,9 @@ void take_totals(const std::array<int, max_fighters>& injuries, const std::array
     world.received_bits |= state_bit_result;
 }
 
-void mark_lost(int fighter, int frame, bool disqualified) {
+void mark_lost(int fighter, int frame, int value) {
     server_result.fighters[fighter].dq_frame = frame;
-    server_result.fighters[fighter].disqualified = disqualified;
+    server_result.fighters[fighter].dq_value = value;
     players[fighter].received_bits |= state_bit_lost;
     world.received_bits |= state_bit_lost;
 }
@@ -72,7 +72,7 @@ void disqualify_loser() {
     const int loser = std::ranges::max(server_result.losers);
     if (world.num_players == max_fighters && loser != no_player &&
         std::ranges::none_of(fighters(), &player::disqualified)) {
-        mark_lost(loser, server_result.frame, true);
+        mark_lost(loser, server_result.frame, 1);
     }
 }
 
@@ -119,7 +119,7 @@ void set_result_from_lost(const cmd_args& args) {
     dvec3 position;
     text_reader(args.text).scan(fighter, value, position);
     if (is_index(fighter, world.num_players) && is_server_frame(args.n)) {
-        mark_lost(fighter, args.n, value != 0);
+        mark_lost(fighter, args.n, value);
         server_result.fighters[fighter].dq_pos = checked_position(position);
     }
 }

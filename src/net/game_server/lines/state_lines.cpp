@@ -13,7 +13,7 @@ namespace {
 
 constexpr int emote_seconds = 10;
 
-// The text of a BATCH line that closes a player's batch.
+// The value of a BATCH line that closes a player's batch; any other selects a batch.
 constexpr int end_of_batch = -1;
 
 void set_player_ready(player& who) {
@@ -68,8 +68,11 @@ void net_line_grip(player& who, const cmd_args& args) {
 }
 
 void net_line_batch(player& who, const cmd_args& args) {
-    if (text_reader(args.text).next_int() == end_of_batch) {
+    const std::optional<int> value = text_reader(args.text).next_int();
+    if (value == end_of_batch) {
         set_player_ready(who);
+    } else if (value) {
+        who.batch = *value;
     }
 }
 

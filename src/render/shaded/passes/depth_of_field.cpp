@@ -6,17 +6,13 @@
 #include "render/shaded/programs/shader_roles.h"
 #include "render/shaded/render_targets.h"
 #include "render/shaded/renderer.h"
-#include "render/view.h"
-
-#include <algorithm>
 
 namespace zv {
 
 namespace {
 
-// In the units of the depth buffer: the nearest that the lens focuses, and how fast the blur grows away
-// from the focus.
-constexpr float nearest_focus_depth = 0.97f;
+// In the units of the depth buffer: where the lens focuses, and how fast the blur grows away from there.
+constexpr float focus_depth = 0.97f;
 constexpr float fstop = 150;
 
 constexpr float plain_blur = 0;
@@ -48,21 +44,12 @@ void draw_screen_quad(texture_point extent = {1, 1}) {
     });
 }
 
-// The lens focuses on what the camera looks at.
-float focus_depth() {
-    Matrix4 projection;
-    glGetFloatv(GL_PROJECTION_MATRIX, projection.data());
-    const float distance = std::max(vec_distance(view.eye, view.target), 1.0f);
-    const float clip_depth = projection.transformPoint({0, 0, -distance}).z / distance;
-    return std::max(clip_depth * 0.5f + 0.5f, nearest_focus_depth);
-}
-
 void measure_focus() {
     const render_target& target = render_target_at(focus_target);
     const shader_program& program = *roles.prog_depth_filter;
     program.use();
     program.set(uniform::depth_tex, 1);
-    program.set(uniform::focus_depth, focus_depth());
+    program.set(uniform::focus_depth, focus_depth);
     program.set(uniform::fstop, fstop);
     bind_texture_unit(0, color_copy.name());
     bind_texture_unit(1, depth_copy.name());

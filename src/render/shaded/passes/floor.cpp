@@ -23,7 +23,12 @@ constexpr GLint shadowed_floor = 15;
 void gather_soft_shadows() {
     clear_render_target(soft_shadow_target);
     roles.prog_ground->use();
-    glBlendFunc(GL_ONE, GL_ONE);
+    glEnable(GL_BLEND);
+    if (world_shader_settings.sky_on) {
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
     std::span<const occluder_sphere> remaining = occluder_list();
     while (roles.ground_occlusion_level > 0 && !remaining.empty()) {
         const std::size_t count = std::min(roles.ground_occlusion_level, remaining.size());
@@ -51,9 +56,6 @@ void draw_floor() {
 void draw_sharp_shadows() {
     const shader_program& program = *roles.prog_shadow_floor;
     program.use();
-    // In the fog there is less and less to take.
-    program.set(uniform::fogcolor, vec3{}, fog_uniform().a);
-    bind_texture_unit(0, render_target_at(soft_shadow_target).color.name());
     glColor3fv(sunlit_floor_share().data());
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_NOTEQUAL, shadowed_floor, all_stencil_bits);

@@ -196,8 +196,13 @@ bool frame_is_raytraced() {
 }
 
 void draw_raytraced_objects() {
-    glEnable(GL_STENCIL_TEST);
     bind_texture_unit(0, sky_texture.name());
+    // With nothing for rays to meet there is nothing to trace, and the objects stay mirrors of the world.
+    if (raytrace_list().empty()) {
+        draw_numbered_mirrors();
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
     draw_numbered_mirrors();
     build_world_mesh();
     draw_reflectors();

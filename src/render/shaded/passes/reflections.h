@@ -8,7 +8,8 @@ namespace zv {
 // Whether the option is on and the card has built its programs.
 bool frame_is_raytraced();
 
-// Draws the opaque objects in the ambient light, polished. Leaves the stencil buffer clear.
+// Draws the opaque objects in the ambient light, polished; they reflect each other when the frame has
+// shapes for rays to meet. Leaves the stencil buffer clear.
 void draw_raytraced_objects();
 
 // Whether a shape is near enough to an object to be traced ray by ray in its surface.

@@ -5,12 +5,10 @@
 
 varying vec4 color;
 varying vec3 eye_position;
-varying vec4 clip_position;
 
 void main() {
     vec3 position = vec3(cast_on_floor(model_position()).xy, 0.0);
     color = gl_Color;
     eye_position = (gl_ModelViewMatrix * vec4(position, 1.0)).xyz;
-    clip_position = gl_ProjectionMatrix * vec4(eye_position, 1.0);
     emit_vertex(position);
 }
