@@ -5,6 +5,8 @@
 #include "base/fixed_string.h"
 #include "base/text/strings.h"
 
+#include <initializer_list>
+
 namespace zv {
 
 // What a user may log in with: a name or a password.
@@ -19,6 +21,14 @@ inline name_string whisper_partner;
 // What the console's "login" was given, until "remember" keeps it.
 inline login_string pending_login_name;
 inline login_string pending_login_password;
+
+// Nobody, as before a login.
+inline void forget_account() {
+    for (name_string* text :
+         {&account_name, &account_password, &whisper_partner, &pending_login_name, &pending_login_password}) {
+        text->clear();
+    }
+}
 
 // The account's name in lower case, without its clan tag.
 inline name_string get_account_name_without_clan() {

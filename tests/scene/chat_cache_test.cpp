@@ -20,7 +20,6 @@ struct window_size {
 class ChatCache : public graphics_test, public testing::WithParamInterface<window_size> {
 protected:
     ChatCache() : graphics_test(GetParam().width, GetParam().height) {
-        chat_init_channels();
         chat_set_visible_lines(20);
         for (int line = 0; line < 6; ++line) {
             chat_echo("Jumpy gypsy fighters queue_up, ^02with colour ^33and é", msg_type::system);
