@@ -5,8 +5,6 @@
 #include "base/fixed_string.h"
 #include "base/text/strings.h"
 
-#include <initializer_list>
-
 namespace zv {
 
 // What a user may log in with: a name or a password.
@@ -24,10 +22,11 @@ inline login_string pending_login_password;
 
 // Nobody, as before a login.
 inline void forget_account() {
-    for (name_string* text :
-         {&account_name, &account_password, &whisper_partner, &pending_login_name, &pending_login_password}) {
-        text->clear();
-    }
+    account_name.clear();
+    account_password.clear();
+    whisper_partner.clear();
+    pending_login_name.clear();
+    pending_login_password.clear();
 }
 
 // The account's name in lower case, without its clan tag.
