@@ -155,7 +155,7 @@ TEST_F(Console, PasswordsAreNeitherStoredNorEchoed) {
 
 TEST_F(Console, RemembersTheLoginWholeAsItWasTyped) {
     game.game_type = play_mode::multi;
-    const std::string name(40, 'n');
+    const std::string name(name_string::max_size(), 'n');
     const std::string password = std::string(150, 'p') + "!";
     console_exec("login " + name + " " + password);
     console_exec("rememberme");
@@ -166,6 +166,7 @@ TEST_F(Console, RemembersTheLoginWholeAsItWasTyped) {
     ASSERT_TRUE(remembered && resumed);
     EXPECT_EQ(remembered->name, name);
     EXPECT_EQ(remembered->password, password);
+    EXPECT_EQ(resumed->name, name);
     EXPECT_EQ(resumed->password, password);
 }
 

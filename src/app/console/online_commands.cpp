@@ -184,9 +184,8 @@ void cmd_remember_me() {
         account_name = pending_login_name;
         account_password = pending_login_password;
     }
-    // What logged in is kept whole, even a name longer than the account's.
-    const std::string_view name = pending ? pending_login_name.view() : account_name.view();
-    const bool saved = !name.empty() && save_login(name, account_password);
+    // The name is kept as the account holds it, so that the file and the account agree.
+    const bool saved = !account_name.empty() && save_login(account_name.view(), account_password);
     show_system_message(saved ? "Your account is remembered!" : "Unable to remember your account");
 }
 
