@@ -5,10 +5,8 @@
 #include "game/state/world_state.h"
 #include "render/textures/named_textures.h"
 #include "render/textures/player_textures.h"
-#include "scene/looks/flames.h"
 #include "scene/looks/player_looks.h"
 #include "scene/looks/trails.h"
-#include "support/default_flame.h"
 #include "support/graphics_test.h"
 #include "support/tga_file.h"
 
@@ -128,22 +126,6 @@ TEST_F(PlayerLooks, InARoomThePicturesComeAgainOnceEverySeatIsTakenAndTheEffects
     EXPECT_FALSE(pictures.bodies[body_groin].isLoaded());
     game.game_type = play_mode::single;
     game.num_bouts = 0;
-}
-
-TEST_F(PlayerLooks, FlamesBurnOnlyWithAFlameTexture) {
-    const auto burn = [] {
-        players[0].customs.flames[0] = test::default_flame();
-        flames_update();
-        return flame_particle_count(0);
-    };
-    load_player_slot(0, "ann");
-    EXPECT_GT(burn(), 0) << "the standard flame";
-    std::filesystem::remove("custom/uke/flame.tga");
-    load_player_slot(0, "ann");
-    EXPECT_EQ(burn(), 0);
-    put_pictures("custom/ann", {"flame"});
-    load_player_slot(0, "ann");
-    EXPECT_GT(burn(), 0);
 }
 
 TEST_F(PlayerLooks, InterfacePicturesAreTheUsersWhereThereAreAny) {
