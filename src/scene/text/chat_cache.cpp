@@ -206,7 +206,7 @@ bool make_storage(chat_cache_mode mode) {
     case chat_cache_mode::surface:
         chat_cache_surface = make_rgba_surface(cache_square.width, cache_square.height);
         surface_texture = gl_texture::create();
-        return true;
+        return chat_cache_surface != nullptr;
     case chat_cache_mode::framebuffer:
         return make_framebuffer_storage();
     }
