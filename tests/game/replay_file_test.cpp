@@ -27,7 +27,10 @@ protected:
         init_simulation();
         edit_rules = {};
     }
-    ~ReplayFile() override { destroy_world(); }
+    ~ReplayFile() override {
+        destroy_world();
+        camera_keyframes_clear();
+    }
 
     static bool load(std::string_view text) {
         test::put_file("in.rpl", text);
