@@ -1,4 +1,5 @@
 #include "bench/figures.h"
+#include "platform/freed_memory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,8 @@ void operator delete(void* block, std::size_t) noexcept {
 }
 
 int main(int argc, char** argv) {
+    // The game starts so, and its frames are measured as it runs them.
+    zv::keep_little_freed_memory();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return EXIT_FAILURE;

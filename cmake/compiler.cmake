@@ -7,6 +7,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wformat-security -Wno-missing-field-initializers)
+# A match and its replay agree bit for bit on every build and machine: no fused multiply-adds, whatever
+# CMAKE_CXX_FLAGS asks for (these come after it on the command line).
+add_compile_options(-fno-fast-math -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports std::string concatenation as an overlapping copy (its bug 105329).
     add_compile_options(-Wno-restrict)

@@ -46,8 +46,9 @@ build() {
 }
 
 # Runs a command on a virtual display of its own, without a sound card.
+headless_prefix=(env SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp -noreset')
 headless() {
-    SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp -noreset' "$@"
+    "${headless_prefix[@]}" "$@"
 }
 
 # Prints the C++ files of the project.

@@ -199,6 +199,14 @@ void chat_init_channels() {
     chat_clear_all();
 }
 
+void chat_start_fresh() {
+    {
+        const std::scoped_lock lock(posted_mutex);
+        posted_messages.clear();
+    }
+    chat_init_channels();
+}
+
 void chat_clear_all() {
     std::ranges::for_each(chat_channels, empty_channel);
     selected_url_line = no_line;

@@ -87,6 +87,9 @@ void chat_print_posted();
 // Makes every channel free and empty.
 void chat_init_channels();
 
+// The log as the program starts: free, empty channels and no message waiting to be printed.
+void chat_start_fresh();
+
 // Empties every channel, keeping its tab.
 void chat_clear_all();
 

@@ -87,15 +87,24 @@ public:
         return static_cast<int>(stored);
     }
 
+    // How many of the integers stored came from the text: reading stops advancing at the first that
+    // could not be read.
+    int numbers_read() const { return numbers_read_; }
+
 private:
     double next() { return reader_.next_double().value_or(0); }
-    void read(int& value) { value = reader_.next_decimal().value_or(0); }
+    void read(int& value) {
+        const std::optional<int> number = reader_.next_decimal();
+        numbers_read_ += number ? 1 : 0;
+        value = number.value_or(0);
+    }
     void read(float& value) { value = reader_.next_float().value_or(0); }
     void read(double& value) { value = next(); }
     void read(dvec3& value) { value = {next(), next(), next()}; }
     void read(dquat& value) { value = {next(), next(), next(), next()}; }
 
     text_reader reader_;
+    int numbers_read_ = 0;
 };
 
 template <typename Number>
@@ -216,13 +225,9 @@ int parse_vec4_list(std::string_view text, std::span<dquat> out) {
 }
 
 int parse_int_pairs(std::string_view text, std::span<int> out) {
-    parse_int_list(text, out);
-    text_reader numbers(text_reader(text).next_until(line_ends));
-    std::size_t read = 0;
-    while (read < out.size() && numbers.next_decimal()) {
-        ++read;
-    }
-    return static_cast<int>(read / 2);
+    list_reader numbers(text);
+    numbers.fill(out);
+    return numbers.numbers_read() / 2;
 }
 
 std::string_view parse_doubles(std::string_view text, std::span<double> out) {

@@ -129,6 +129,11 @@ inline void set_option(opt id, int value) {
     option_row(id).value = value;
 }
 
+// Puts every switch back as the program starts with it.
+inline void reset_options() {
+    option_table = default_options;
+}
+
 // Turns an option off when it is on and on when it is off; returns whether it is now on.
 inline bool toggle_option(opt id) {
     set_option(id, option_on(id) ? 0 : 1);

@@ -10,6 +10,7 @@
 #include "base/format.h"
 #include "base/message_log.h"
 #include "gui/gui_root.h"
+#include "platform/freed_memory.h"
 #include "render/frame.h"
 #include "render/world_look.h"
 #include "scene/graphics.h"
@@ -73,6 +74,7 @@ bool reset_video() {
     reopen_screen();
     chat_relayout();
     report_awaited_effects();
+    return_freed_memory();
     return true;
 }
 

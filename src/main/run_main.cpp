@@ -29,6 +29,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/process.h"
 #include "platform/file_list.h"
+#include "platform/freed_memory.h"
 #include "scene/camera/camera.h"
 #include "scene/export/povray.h"
 #include "scene/hud/hud.h"
@@ -151,6 +152,7 @@ bool play(const command_line& arguments, ConfigStore& config) {
             [&arguments] {
                 startup_sequence(arguments);
                 app_init(arguments);
+                return_freed_memory();
             },
         .frame_step = frame_step,
         .key = key_event,
@@ -170,6 +172,7 @@ bool play(const command_line& arguments, ConfigStore& config) {
 } // namespace
 
 int run_main(int argc, char** argv) {
+    keep_little_freed_memory();
     // Not LC_ALL: numbers are written with a point in every file and line.
     std::setlocale(LC_CTYPE, "");
     const command_line arguments = read_arguments(argc, argv);

@@ -62,7 +62,11 @@ TEST_F(Config, KeepsRulesOnlyWhenAskedTo) {
     EXPECT_THAT(load_and_save(rules), Not(HasSubstr("turnframes")));
     EXPECT_EQ(edit_rules, game_rules{});
 
+    testing::internal::CaptureStderr();
     const std::string saved = load_and_save("rememberrules \"1\"\n" + rules);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "no such key sumo\nno such key sumo\nno such key rpg\nno such key sumo\nno such key rpg\n")
+        << "the file's line, then loading and saving";
     const game_rules remembered = edit_rules;
     EXPECT_EQ(remembered.turnframes_count, 3);
     EXPECT_EQ(remembered.gravity.z, -3);

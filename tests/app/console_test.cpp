@@ -5,6 +5,7 @@
 #include "base/files.h"
 #include "base/options.h"
 #include "base/text/strings.h"
+#include "net/account/saved_login.h"
 #include "net/game_server/client.h"
 #include "support/app_fixture.h"
 #include "support/tcp_peer.h"
@@ -74,13 +75,26 @@ TEST_F(Console, HelpListsWhatTheKindOfGameAllows) {
     EXPECT_THAT(full, Not(Contains(HasSubstr("/loadmod"))));
 }
 
-TEST_F(Console, RedirectsOutputButNeverEmptiesAFileForARefusedCommand) {
+TEST_F(Console, RedirectsOutputIntoAFileOpenedBeforeTheCommandRuns) {
+    const int matchframes = edit_rules.matchframes;
     EXPECT_TRUE(console_exec("set > rules.txt"));
     EXPECT_THAT(take_messages(), IsEmpty());
-    EXPECT_FALSE(console_exec("kick bob > rules.txt"));
-    EXPECT_THAT(file_bytes("rules.txt"), HasSubstr("set matchframes 500\n"));
-    EXPECT_FALSE(console_exec("set mf 7 > no/such/folder"));
-    EXPECT_EQ(edit_rules.matchframes, 500);
+    EXPECT_THAT(file_bytes("rules.txt"), HasSubstr("set matchframes " + std::to_string(matchframes) + "\n"));
+    // A '>' that ends the line names no file.
+    EXPECT_TRUE(console_exec("set > "));
+    EXPECT_THAT(take_messages(), ElementsAre("none"));
+
+    const std::pair<const char*, const char*> refusals[] = {
+        {"kick bob > kicked.txt", "command is only available during multiplayer"},
+        {"kick bob > no/such/folder", "Unable to open no/such/folder"},
+        {"set mf 7 > no/such/folder", "Unable to open no/such/folder"},
+    };
+    for (const auto& [line, message] : refusals) {
+        EXPECT_FALSE(console_exec(line)) << line;
+        EXPECT_THAT(take_messages(), ElementsAre(message)) << line;
+    }
+    EXPECT_EQ(file_bytes("kicked.txt"), "");
+    EXPECT_EQ(edit_rules.matchframes, matchframes);
 }
 
 TEST_F(Console, AServerWritesNothingAndStaysInTheGameFolder) {
@@ -137,6 +151,22 @@ TEST_F(Console, PasswordsAreNeitherStoredNorEchoed) {
     console_exec("exec secret.zvs");
     EXPECT_THAT(take_messages(), Not(Contains(HasSubstr("hunter2"))));
     EXPECT_FALSE(file_exists("hunter2"));
+}
+
+TEST_F(Console, RemembersTheLoginWholeAsItWasTyped) {
+    game.game_type = play_mode::multi;
+    const std::string name(40, 'n');
+    const std::string password = std::string(150, 'p') + "!";
+    console_exec("login " + name + " " + password);
+    console_exec("rememberme");
+    EXPECT_THAT(take_messages(), ElementsAre("Your account is remembered!"));
+    const auto remembered = load_login();
+    const auto resumed = load_login_local();
+    console_exec("forgetme");
+    ASSERT_TRUE(remembered && resumed);
+    EXPECT_EQ(remembered->name, name);
+    EXPECT_EQ(remembered->password, password);
+    EXPECT_EQ(resumed->password, password);
 }
 
 TEST_F(Console, TypedLinesGoToTheConsoleOrTheServerButNoPasswordInTheClear) {

@@ -16,6 +16,8 @@ namespace {
 
 class Input : public app_fixture {
 protected:
+    ~Input() override { player_pick_disabled = no_player; }
+
     static void tap(SDLKey key, SDLMod modifiers = KMOD_NONE) {
         key_event({.sym = key, .mod = modifiers}, true);
         key_event({.sym = key, .mod = modifiers}, false);
@@ -65,6 +67,21 @@ TEST_F(Input, ClicksSelectAndSteerAFighter) {
     set_option(opt::zorv, 0);
     pick_joint(pick_action::click, elbow(0));
     EXPECT_EQ(game.selected_player, no_player);
+}
+
+TEST_F(Input, OnlyTheSelectedFightersHandGripsAndNotThroughItsWrist) {
+    pick_joint(pick_action::click, ray_at(players[1].body_geoms[body_r_hand]));
+    EXPECT_EQ(game.selected_player, 1);
+    EXPECT_EQ(pick_kind(), pick_target::nothing) << "another fighter's hand only selects the fighter";
+    EXPECT_FALSE(hand_will_grip(players[1], hand_right));
+
+    // Along the forearm from beyond the hand, which lies nearer than its wrist.
+    const dvec3 hand = geom_world_pos(players[1].body_geoms[body_l_hand]);
+    const dvec3 wrist = geom_world_pos(players[1].joint_geoms[joint_l_wrist]);
+    pick_joint(pick_action::click, {hand + (hand - wrist) * 3.0, wrist});
+    EXPECT_EQ(game.selected_joint, joint_l_wrist);
+    EXPECT_EQ(pick_kind(), pick_target::joint);
+    EXPECT_FALSE(hand_will_grip(players[1], hand_left));
 }
 
 TEST_F(Input, KeysChangeTheJointUnderTheMouseButNotDuringATurn) {

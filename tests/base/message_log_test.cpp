@@ -19,11 +19,8 @@ class MessageLog : public testing::Test {
 protected:
     void SetUp() override {
         on_log.text_width = [](std::u16string_view text) { return 16 * static_cast<int>(text.size()); };
-        chat_init_channels();
         chat_set_wrap_limits();
     }
-
-    void TearDown() override { on_log = {}; }
 
     static std::vector<std::string> lines(int channel = 0) {
         std::vector<std::string> texts;

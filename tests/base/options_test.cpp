@@ -9,9 +9,7 @@ namespace {
 
 using testing::HasSubstr;
 
-class Options : public testing::Test {
-    void TearDown() override { option_table = default_options; }
-};
+using Options = testing::Test;
 
 TEST_F(Options, TheCommandLineSetsRowsAndNamesFiles) {
     const std::array arguments{"a.rpl", "xwidth", "800",  "-noreload", "-height", "y.zvm",

@@ -1,4 +1,5 @@
 #include "support/running_game.h"
+#include "support/wait.h"
 
 #include <gmock/gmock.h>
 
@@ -39,6 +40,20 @@ constexpr spot side_window_load{235, 475};
 constexpr spot replays_load{865, 495};
 constexpr spot save_button{585, 305};
 constexpr spot flame_window_back{200, 300};
+constexpr spot flame_window_blank{150, 250};
+
+// The middle of the blue text at the left of the chat lines, which start at the bottom.
+spot chat_link_in(const screen_picture& picture) {
+    for (int y = picture.height - 1; y >= 0; --y) {
+        for (int x = 0; x < 100; ++x) {
+            if (const screen_color color = picture.at(x, y);
+                color.b > color.r + 100 && color.b > color.g + 100) {
+                return {x + 20, y - 5};
+            }
+        }
+    }
+    return {};
+}
 
 class Menus : public testing::Test {
 protected:
@@ -160,6 +175,23 @@ TEST_F(Menus, KeysAndClicksForAWindowDoNotReachTheGame) {
     // All of this may arrive within one frame.
     game.xdotool({"key", "--delay", "0", "t", "slash", "e", "c", "space", "h", "i", "Return"});
     EXPECT_THAT(game.messages(), HasSubstr("hi\n"));
+}
+
+TEST_F(Menus, AClickOnAWindowIsNotOneOnTheChatLinkThatTheMousePassed) {
+    put_file("xdg-open", "#!/bin/sh\nprintf '%s|' \"$@\" >>opened\n");
+    std::filesystem::permissions("xdg-open", std::filesystem::perms::owner_all);
+    game.start_free_play({},
+                         {"PATH=" + std::filesystem::current_path().string() + ":" + std::getenv("PATH")});
+    game.lua("echo('see www.a.org')");
+    const spot link = chat_link_in(game.screenshot());
+    game.move_mouse(link.x, link.y);
+    game.press("ctrl+l");
+    click(flame_window_blank);
+    game.press("ctrl+l");
+    click(link);
+    ASSERT_TRUE(eventually([] { return std::filesystem::exists("opened"); }));
+    game.wait_frames(10);
+    EXPECT_EQ(file_bytes("opened"), "http://www.a.org|") << "only the click on the link opens it";
 }
 
 } // namespace

@@ -42,8 +42,11 @@ TEST_F(OnlineAccount, APlayerLogsInAndIsRemembered) {
     game.type("secret");
     click_panel(240, 385);
     ASSERT_TRUE(asked_for("GET /cp/login.php?username=Ann&md5password=" + md5_string_hex("secret")));
-    // The main menu opens over the login screen, behind which the game waits; Escape leads into it.
-    game.press("Escape");
+    // The main menu opens over the login screen, and comes back after fullscreen and back; its first row
+    // leads into the game.
+    game.press("ctrl+Return");
+    game.press("ctrl+Return");
+    click_panel(145, 213); // Free Play
     EXPECT_EQ(game.lua("return get_master().master.nick"), "Ann");
     ASSERT_EQ(game.quit(), 0);
 

@@ -111,24 +111,32 @@ TEST(Scripting, AScriptHearsOfAReleaseOnlyAfterItsPress) {
         set_event_hook("mouse_button_down", function(button) heard = heard .. "d" .. button .. " " end)
         set_event_hook("mouse_button_up", function(button) heard = heard .. "u" .. button .. " " end))");
     struct click_case {
-        const char* screen_key; // opens a screen first, or nothing
+        const char* opening_key; // opens a screen first, or nothing
+        const char* closing_key;
+        int x, y;
         running_game::mouse_button button;
         const char* heard;
     };
+    // The flame editor and the chat bar lie over the running game, where a click beside them is the game's.
     const click_case cases[] = {
-        {"", running_game::left, "d1 u1 "},  {"", running_game::middle, "d2 u2 "},
-        {"", running_game::right, "d3 u3 "}, {"", running_game::wheel_down, "d5 u5 "},
-        {"ctrl+g", running_game::left, ""},  {"Escape", running_game::left, ""},
+        {"", "", 480, 270, running_game::left, "d1 u1 "},
+        {"", "", 480, 270, running_game::middle, "d2 u2 "},
+        {"", "", 480, 270, running_game::right, "d3 u3 "},
+        {"", "", 480, 270, running_game::wheel_down, "d5 u5 "},
+        {"ctrl+l", "ctrl+l", 150, 250, running_game::left, ""},
+        {"t", "Return", 300, 470, running_game::left, ""},
+        {"ctrl+g", "Escape", 480, 270, running_game::left, ""},
+        {"Escape", "Escape", 480, 270, running_game::left, ""},
     };
-    for (const auto& [screen_key, button, heard] : cases) {
-        if (*screen_key != '\0') {
-            game.press(screen_key);
+    for (const auto& [opening_key, closing_key, x, y, button, heard] : cases) {
+        if (*opening_key != '\0') {
+            game.press(opening_key);
         }
-        game.click(480, 270, button);
-        EXPECT_EQ(game.lua("return heard"), heard) << screen_key << " " << button;
+        game.click(x, y, button);
+        EXPECT_EQ(game.lua("return heard"), heard) << opening_key << " " << button;
         game.lua("heard = ''");
-        if (*screen_key != '\0') {
-            game.press("Escape");
+        if (*closing_key != '\0') {
+            game.press(closing_key);
         }
     }
 }

@@ -29,10 +29,7 @@ TEST(Belts, FollowTheGamesPlayed) {
 
 class BoutList : public testing::Test {
 protected:
-    BoutList() {
-        clear_bout_list();
-        game.own_client_id = 7;
-    }
+    BoutList() { game.own_client_id = 7; }
 
     static bool announce(int index, std::string_view text) {
         return bout_list_update(index, parse_bout_line(text));

@@ -1,4 +1,5 @@
 // A replay is the match, bit for bit.
+#include "base/math/md5.h"
 #include "game/fighter/grips.h"
 #include "game/files/replay_file.h"
 #include "game/match/ghosts.h"
@@ -229,6 +230,43 @@ TEST_F(ExactReplay, AReplayWithoutKeyframesCanBeEditedAndSavedAgain) {
     rewind_match();
     tick(5);
     EXPECT_TRUE(present_state() == live);
+}
+
+// Every fighter's and object's state after each frame of a fixed match, as the usual build plays it. A build
+// that rounds differently, such as one that fuses multiplications and additions, plays another match.
+TEST_F(ExactReplay, AFixedMatchPlaysTheSameInEveryBuild) {
+    start_in_mod(playground, {
+                                 .matchframes = 300,
+                                 .turnframes = {10},
+                                 .turnframes_count = 1,
+                                 .engagedistance = 70,
+                                 .engagerotation = 37,
+                                 .damage = 1,
+                                 .flags = rule_flag_dismemberment | rule_flag_fracture,
+                                 .dismemberthreshold = 60,
+                                 .fracturethreshold = 50,
+                                 .gravity = {0, 0.12345678f, -9.82f},
+                             });
+    std::mt19937 random{2026};
+    md5_context digest;
+    while (!world.game_over) {
+        for (const player& who : fighters()) {
+            for (int joint = 0; joint < joint_count; ++joint) {
+                joint_set_state(who.slot, joint, static_cast<motor_state>(1 + random() % 4));
+            }
+            const int hand = static_cast<int>(random() % 2);
+            player_set_grip(who.slot, hand_body(hand),
+                            random() % 4 == 0 ? grip_state::released : grip_state::gripping);
+        }
+        for (begin_turn(); is_simulating();) {
+            step_match();
+            const frame_state state = present_state();
+            md5_update(digest, {reinterpret_cast<const char*>(&state.bodies), sizeof state.bodies});
+            md5_update(digest, {reinterpret_cast<const char*>(&state.objects), sizeof state.objects});
+        }
+    }
+    EXPECT_EQ(world.match_frame, 300);
+    EXPECT_EQ(md5_digest_hex(md5_final(digest)), "4ed4b4b0deb45730c98c2444ae7d8c61");
 }
 
 } // namespace

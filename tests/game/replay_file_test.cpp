@@ -1,6 +1,7 @@
 #include "game/customs/pending_customs.h"
 #include "game/events.h"
 #include "game/files/camera_track.h"
+#include "game/files/parse_cmd.h"
 #include "game/files/replay_file.h"
 #include "game/match/match_setup.h"
 #include "game/match/match_step.h"
@@ -105,8 +106,15 @@ TEST_F(ReplayFile, IsWrittenAsItWasReadWithEitherLineEnd) {
 
 TEST_F(ReplayFile, WithoutAMatchLeavesThePresentOneAlone) {
     ASSERT_TRUE(load(whole_file()));
-    EXPECT_FALSE(load("BOUT 0; Eve\nFRAME 3;\nJOINT 0; 1 1\n#NEWGAME 0;\nNEWGAME 0;500 10"));
-    EXPECT_FALSE(load(""));
+    const std::string newgames_that_start_nothing[] = {
+        "BOUT 0; Eve\nFRAME 3;\nJOINT 0; 1 1\n#NEWGAME 0;\nNEWGAME 0;500 10",
+        "NEWGAME ;500 10\nFRAME 3;\n",
+        "NEWGAME 0;500 10" + std::string(max_cmd_line_length, ' ') + "\n",
+        "",
+    };
+    for (const std::string& text : newgames_that_start_nothing) {
+        EXPECT_FALSE(load(text)) << text.substr(0, 40);
+    }
     EXPECT_FALSE(read_replay_file("missing.rpl"));
     EXPECT_EQ(saved(), whole_file());
 }

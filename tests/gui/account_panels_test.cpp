@@ -56,6 +56,10 @@ TEST_F(AccountPanels, LoginSaysWhatIsWrongAndKeepsTheFieldsForAnotherTry) {
     EXPECT_TRUE(gui_root->isOpen(display_id::main_menu));
     EXPECT_FALSE(gui_root->isOpen(display_id::login));
     EXPECT_EQ(get_current_screen_state(), screen_state::login) << "the menu opens without changing the state";
+    rebuild();
+    reopen_screen();
+    EXPECT_TRUE(gui_root->isOpen(display_id::main_menu)) << "a video reset brings the menu back";
+    EXPECT_FALSE(gui_root->isOpen(display_id::login));
 
     rebuild();
     enter_screen_state(screen_state::login);

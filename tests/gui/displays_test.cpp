@@ -52,6 +52,10 @@ TEST_F(Displays, EachMenuRowLeadsToItsScreenAndLeavesNothingElseOpen) {
             click(id);
         }
         EXPECT_THAT(open_displays(), ElementsAre(reached)) << testing::PrintToString(clicks);
+        rebuild();
+        reopen_screen();
+        EXPECT_THAT(open_displays(), ElementsAre(reached))
+            << testing::PrintToString(clicks) << " after a video reset";
     }
 }
 

@@ -19,6 +19,7 @@ std::vector<std::string> scripts_run;
 class FileWindows : public GuiTest {
 protected:
     FileWindows() {
+        scripts_run.clear();
         on_script.load_script = [](std::string_view name) {
             scripts_run.emplace_back(name);
             return true;

@@ -125,8 +125,6 @@ std::string wide(std::string_view ascii) {
 
 class SavedLogin : public testing::Test {
 protected:
-    SavedLogin() { clear_logged_in(); }
-
     static fs::path key_file() { return fs::path(*create_user_folder()) / "secret.key"; }
 
     scratch_folder folder;

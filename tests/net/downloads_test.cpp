@@ -30,8 +30,6 @@ protected:
         set_host(host_setting::forum_host, web.host());
         set_host(host_setting::content_host, web.host());
         web.serve("/new", "new");
-        // An earlier test's thread may have finished a request after that test looked.
-        collect_downloads();
     }
 
     ~Downloads() override {

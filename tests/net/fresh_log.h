@@ -9,13 +9,9 @@
 
 namespace zv::test {
 
-// An empty message log whose tabs are handed out in order, as the chat bar does.
+// The message log with its tabs handed out in order, as the chat bar does.
 struct fresh_log {
     fresh_log() {
-        // What an earlier test posted from another thread is no line of this log.
-        chat_print_posted();
-        chat_init_channels();
-        chat_set_current(0);
         on_log.tab_wanted = [](std::string_view) -> std::optional<int> {
             for (int tab = 1; tab < chat_channel_count; ++tab) {
                 if (chat_channels[tab].id == free_channel_id) {

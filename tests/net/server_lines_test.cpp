@@ -113,10 +113,12 @@ TEST_F(ServerLines, SetUpLinesOnlyShapeTheNextMatch) {
 }
 
 TEST_F(ServerLines, HingeValuesReachTheMotorsAtOnce) {
-    hear("HINGEVEL 1; 1 2 3\nHINGEVEL 1; 7 1e300 9\nHINGEFMAX 1; 5\n");
+    hear("HINGEVEL 1; 1 2 3 4\nHINGEVEL 1; 7 1e300 9 nan\nHINGEFMAX 1; 5\n");
     const auto& hinges = players[1].hinges;
     EXPECT_EQ(dJointGetHingeParam(hinges[0], dParamVel), 7);
     EXPECT_EQ(dJointGetHingeParam(hinges[1], dParamVel), 2);
+    EXPECT_EQ(dJointGetHingeParam(hinges[2], dParamVel), 9);
+    EXPECT_EQ(dJointGetHingeParam(hinges[3], dParamVel), 0) << "what cannot be read is zero";
     EXPECT_EQ(dJointGetHingeParam(hinges[0], dParamFMax), 5);
 }
 

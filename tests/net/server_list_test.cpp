@@ -152,15 +152,15 @@ TEST(Buddies, AreComparedWithoutTagAndCaseAndSurviveARestart) {
     EXPECT_FALSE(buddy_add("cy"));
     EXPECT_TRUE(buddy_remove("BOB"));
     EXPECT_FALSE(buddy_remove("bob"));
-    // Long names are told apart up to their 64th character.
+    // Long names are told apart up to their 63rd character.
     const std::string long_name(40, 'k');
     EXPECT_TRUE(buddy_add(long_name + "a"));
     EXPECT_TRUE(buddy_add(long_name + "b"));
     EXPECT_TRUE(buddy_remove(long_name + "a"));
     EXPECT_TRUE(buddy_remove(long_name + "b"));
-    EXPECT_TRUE(buddy_add(std::string(64, 'k') + "a"));
-    EXPECT_FALSE(buddy_add(std::string(64, 'K') + "b"));
-    EXPECT_TRUE(buddy_remove(std::string(64, 'k')));
+    EXPECT_TRUE(buddy_add(std::string(63, 'k') + "a"));
+    EXPECT_FALSE(buddy_add(std::string(63, 'K') + "b"));
+    EXPECT_TRUE(buddy_remove(std::string(63, 'k')));
     ASSERT_TRUE(buddy_save());
     EXPECT_EQ(file_bytes("data/buddies.txt"), "ann\r\ncy\r\n");
 

@@ -4,6 +4,7 @@
 #include "base/hosts.h"
 #include "base/math/md5.h"
 #include "fresh_log.h"
+#include "net/account/login.h"
 #include "net/account/saved_login.h"
 #include "net/connection/http.h"
 #include "support/http_peer.h"
@@ -17,6 +18,7 @@ namespace zv::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -147,33 +149,49 @@ TEST_F(Updater, AReplacedProgramCanStillBeRun) {
 
 TEST_F(Updater, TakesCodeOnlyOverHttpsButDataAlsoOverHttp) {
     http_peer plain;
-    plain.serve("/cp/data/new.tga", "new");
-    plain.serve("/cp/data/script/a.lua", "new");
     const std::string list = offer("data/new.tga") + offer("data/script/a.lua");
-    plain.serve("/zorvadin/allfiles.php", list);
-    web.serve("/cp/ver_updates.php", offer("zorvadin"));
-    web.serve("/zorvadin/allfiles.php", list);
+    const std::string versions = offer("zorvadin");
+    for (http_peer* peer : {&plain, &web}) {
+        for (const char* path : {"/cp/data/new.tga", "/cp/data/script/a.lua", "/cp/zorvadin"}) {
+            peer->serve(path, "new");
+        }
+        peer->serve("/zorvadin/allfiles.php", list);
+        peer->serve("/cp/ver_updates.php", versions);
+    }
+    const std::string over_http = "code is only taken from a list that comes over https";
     const struct {
         std::string content_host;
         std::string file_list;
-        std::string reason;
+        std::string script_refusal; // empty when code is taken
     } cases[] = {
-        {plain.host(), plain.url("/zorvadin/allfiles.php"),
-         "code is only taken from a list that comes over https"},
-        {plain.host(), web.url("/zorvadin/allfiles.php"),
+        {plain.url(""), plain.url("/zorvadin/allfiles.php"), over_http},
+        {plain.url(""), web.url("/zorvadin/allfiles.php"),
          "code is only fetched over https, and content_host is no https address"},
+        {web.url(""), web.url("/zorvadin/allfiles.php"), ""},
     };
-    for (const auto& [content_host, file_list, reason] : cases) {
+    for (const auto& [content_host, file_list, script_refusal] : cases) {
+        SCOPED_TRACE(content_host + " " + file_list);
         set_host(host_setting::content_host, content_host);
         set_host(host_setting::file_list_url, file_list);
+        put_file("zorvadin", "old");
         remove_file("data/new.tga");
+        remove_file("data/script/a.lua");
         run_autoupdate();
-        EXPECT_THAT(file_bytes("autoupdate.log"), HasSubstr("skipping data/script/a.lua: " + reason));
+        const std::string log = file_bytes("autoupdate.log");
         EXPECT_EQ(file_bytes("data/new.tga"), "new");
+        if (script_refusal.empty()) {
+            EXPECT_EQ(file_bytes("zorvadin"), "new");
+            EXPECT_EQ(file_bytes("data/script/a.lua"), "new");
+        } else {
+            // The version list always comes from the content host.
+            EXPECT_THAT(log, HasSubstr("skipping zorvadin: " + over_http));
+            EXPECT_THAT(log, HasSubstr("skipping data/script/a.lua: " + script_refusal));
+            EXPECT_EQ(file_bytes("zorvadin"), "old");
+            EXPECT_FALSE(fs::exists("data/script/a.lua"));
+        }
     }
-    EXPECT_FALSE(fs::exists("data/script/a.lua"));
-    EXPECT_FALSE(fs::exists("zorvadin"));
-    EXPECT_THAT(plain.requests(), Not(Contains(HasSubstr("a.lua"))));
+    EXPECT_THAT(plain.requests(), Contains(HasSubstr("ver_updates.php")));
+    EXPECT_THAT(plain.requests(), Not(Contains(AnyOf(HasSubstr("a.lua"), HasSubstr("/cp/zorvadin")))));
 }
 
 TEST_F(Updater, TrustsNoCertificateThatItCannotCheckAndFollowsNoRedirect) {
@@ -192,10 +210,15 @@ TEST_F(Updater, TrustsNoCertificateThatItCannotCheckAndFollowsNoRedirect) {
     EXPECT_FALSE(fs::exists("data/new.tga"));
 }
 
-TEST_F(Updater, FetchesTheOwnPlayersFilesFirst) {
+TEST_F(Updater, FetchesTheOwnPlayersFilesFirstAndTriesAFailedOneAgainLast) {
     ASSERT_TRUE(save_login("[clan]Ann", "secret"));
-    update(offer("data/bob.tga", "1") + offer("data/ann.tga", "1"));
-    EXPECT_THAT(fetched_files(), ElementsAre("data/ann.tga", "data/bob.tga"));
+    clear_logged_in();
+    update(offer("data/bob.tga", "1") + offer("data/ann.tga", "1") + "data/ann_gone.tga 1\n");
+    EXPECT_THAT(fetched_files(),
+                ElementsAre("data/ann.tga", "data/ann_gone.tga", "data/bob.tga", "data/ann_gone.tga"));
+    // The remembered login it read counts the player as logged in.
+    EXPECT_TRUE(is_logged_in());
+    clear_logged_in();
 }
 
 TEST_F(Updater, ContactsNobodyWithoutAContentHostAndSaysSo) {

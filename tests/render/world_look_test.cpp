@@ -11,8 +11,6 @@ namespace {
 
 class WorldLook : public testing::Test {
 protected:
-    WorldLook() { init_world_shader(); }
-
     scratch_folder folder;
 };
 

@@ -20,7 +20,6 @@ struct window_size {
 class ChatCache : public graphics_test, public testing::WithParamInterface<window_size> {
 protected:
     ChatCache() : graphics_test(GetParam().width, GetParam().height) {
-        chat_init_channels();
         chat_set_visible_lines(20);
         for (int line = 0; line < 6; ++line) {
             chat_echo("Jumpy gypsy fighters queue_up, ^02with colour ^33and é", msg_type::system);
@@ -34,6 +33,10 @@ protected:
         set_option(opt::chatcache, static_cast<int>(mode));
         EXPECT_EQ(current_chat_cache_mode(), mode);
         chat_cache_update();
+        return shown();
+    }
+
+    screen_picture shown() {
         return overlay_with([] {
             set_draw_color_rgb(0.3f, 0.8f, 0.5f);
             draw_rect_2d(0, 0, 2000, 2000);
@@ -63,6 +66,17 @@ TEST_P(ChatCache, IsDrawnAgainOnlyWhenTheChatChanges) {
         const screen_picture after = chat_in(mode);
         EXPECT_FALSE(chat_changed);
         EXPECT_EQ(differing_pixels(after, chat_in(chat_cache_mode::direct)), 0);
+    }
+}
+
+// Only the cache in use holds its storage, so one chosen since the last update has nothing to show yet.
+TEST_P(ChatCache, AModeChosenBeforeItsFirstUpdateDrawsTheChatDirectly) {
+    const screen_picture direct = chat_in(chat_cache_mode::direct);
+    chat_in(chat_cache_mode::framebuffer);
+    for (const chat_cache_mode mode : {chat_cache_mode::surface, chat_cache_mode::screen_copies}) {
+        set_option(opt::chatcache, static_cast<int>(mode));
+        EXPECT_EQ(differing_pixels(shown(), direct), 0) << static_cast<int>(mode);
+        EXPECT_EQ(differing_pixels(chat_in(mode), direct), 0) << static_cast<int>(mode);
     }
 }
 

@@ -117,6 +117,24 @@ TEST(Banner, PausesOnlyARunningGame) {
     }
 }
 
+TEST(Banner, PinsTheFightersOnlyOnceTheirPairingIsOnShow) {
+    clear_bout_list();
+    world.num_players = max_fighters;
+    show_fight_name();
+    EXPECT_EQ(hud_banner_line(0), "");
+    seat({3, 4});
+    EXPECT_EQ(players[1].client_id, 4);
+
+    bout_list[0].name = "ann";
+    bout_list[1].name = "bob";
+    show_fight_name();
+    EXPECT_EQ(hud_banner_line(2), "bob");
+    seat({5, 6});
+    EXPECT_EQ(players[1].client_id, 4);
+    game.fight_name_shown = false;
+    clear_bout_list();
+}
+
 TEST(Hud, EachOptionSwitchesItsOwnPartAndTheHudOptionAll) {
     staged_match match;
     tcp_peer server;

@@ -5,8 +5,10 @@
 #include "game/state/world_state.h"
 #include "render/textures/named_textures.h"
 #include "render/textures/player_textures.h"
+#include "scene/looks/flames.h"
 #include "scene/looks/player_looks.h"
 #include "scene/looks/trails.h"
+#include "support/default_flame.h"
 #include "support/graphics_test.h"
 #include "support/tga_file.h"
 
@@ -61,15 +63,16 @@ TEST_F(PlayerLooks, ComeFromTheFolderAndLeaveWithItsOwner) {
     EXPECT_EQ(get_trail(0, 1)->getColors().head, (rgba{0, 0, 1, 0.6f}));
     EXPECT_FALSE(get_trail(0, 2)->enabled());
 
-    // Neither the default fighter's own pictures nor any outside custom/ may stand in for a missing folder.
+    // Neither the default fighter's own pictures, nor any outside custom/, nor what the slot's earlier
+    // fighter wore may stand in for a missing folder.
     put_pictures("custom/zorv", {"stomach", "trail_l_arm"});
     put_pictures(".", {"stomach"});
     for (const char* name : {"bob", "../custom/ann", "[x].[y]."}) {
         load_player_slot(0, name);
         EXPECT_EQ(players[0].customs, player_customs{}) << name;
         EXPECT_TRUE(pictures.bodies[body_head].isLoaded());
-        EXPECT_FALSE(pictures.bodies[body_stomach].isLoaded() || pictures.split.isLoaded() ||
-                     get_trail(0, 0)->enabled());
+        EXPECT_FALSE(pictures.bodies[body_stomach].isLoaded() || pictures.bodies[body_groin].isLoaded() ||
+                     pictures.split.isLoaded() || players[0].customs.has_icon || get_trail(0, 0)->enabled());
     }
 }
 
@@ -89,7 +92,7 @@ TEST_F(PlayerLooks, OfAMatchSurviveAVideoResetAndOnlyAServersAreSaved) {
     }
 }
 
-TEST_F(PlayerLooks, InARoomOnlyThePicturesComeAgainAndOnlyOnceEverySeatIsTaken) {
+TEST_F(PlayerLooks, InARoomThePicturesComeAgainOnceEverySeatIsTakenAndTheEffectsAfterAnyReset) {
     put_pictures("custom/ann", {"stomach"});
     test::put_file("custom/ann/item.dat", "TRAILCOL 0;0 2 1 4\n");
     load_player_slot(0, "ann");
@@ -113,14 +116,34 @@ TEST_F(PlayerLooks, InARoomOnlyThePicturesComeAgainAndOnlyOnceEverySeatIsTaken) 
     game.num_bouts = world.num_players;
     reload_all_customs();
     EXPECT_EQ(kind_of(pictures.bodies[body_groin]), worn::own);
-    EXPECT_EQ(kind_of(pictures.bodies[body_stomach]), worn::nothing);
+    EXPECT_EQ(kind_of(pictures.bodies[body_stomach]), worn::own) << "a picture that is gone stays on";
     EXPECT_EQ(players[0].customs.trail_colors[1], trail_color) << "item.dat is not read again";
     EXPECT_EQ(trail.vertices().size(), 4U) << "the trail runs on";
 
     reset_video();
     EXPECT_TRUE(get_trail(0, 1)->enabled()) << "a video reset must not take the trail away";
+    game.num_bouts = world.num_players - 1;
+    reset_video();
+    EXPECT_TRUE(get_trail(0, 1)->enabled()) << "nor while a seat is empty";
+    EXPECT_FALSE(pictures.bodies[body_groin].isLoaded());
     game.game_type = play_mode::single;
     game.num_bouts = 0;
+}
+
+TEST_F(PlayerLooks, FlamesBurnOnlyWithAFlameTexture) {
+    const auto burn = [] {
+        players[0].customs.flames[0] = test::default_flame();
+        flames_update();
+        return flame_particle_count(0);
+    };
+    load_player_slot(0, "ann");
+    EXPECT_GT(burn(), 0) << "the standard flame";
+    std::filesystem::remove("custom/uke/flame.tga");
+    load_player_slot(0, "ann");
+    EXPECT_EQ(burn(), 0);
+    put_pictures("custom/ann", {"flame"});
+    load_player_slot(0, "ann");
+    EXPECT_GT(burn(), 0);
 }
 
 TEST_F(PlayerLooks, InterfacePicturesAreTheUsersWhereThereAreAny) {

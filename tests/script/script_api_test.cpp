@@ -152,7 +152,6 @@ TEST_F(ScriptApi, WithoutATimeLimitAFinishedMatchIsLeftToTheScript) {
     on_match.result_reached = [] { ADD_FAILURE(); };
     finish_turn();
     EXPECT_TRUE(world.game_over);
-    on_match = {};
 }
 
 TEST_F(ScriptApi, ListsTheRoom) {
@@ -180,7 +179,6 @@ TEST_F(ScriptApi, NoArgumentCrashesTheGame) {
     init_graphics();
     load_objects();
     call_everything_with_odd_arguments();
-    script_textures.clear();
     destroy_graphics();
 }
 

@@ -15,12 +15,7 @@ using testing::HasSubstr;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-class Scripts : public script_fixture {
-    void TearDown() override {
-        on_script = {};
-        on_match = {};
-    }
-};
+using Scripts = script_fixture;
 
 TEST_F(Scripts, GetTheirLibrariesConstantsAndEveryFunction) {
     EXPECT_EQ(lua("return os, debug, package, type(io.open), ZORVADIN_VERSION"), "nil nil nil function 3.9");

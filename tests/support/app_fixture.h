@@ -21,7 +21,6 @@ namespace zv::test {
 class app_fixture : public testing::Test {
 protected:
     app_fixture() {
-        chat_init_channels();
         start_online_services();
         init_simulation();
         start_free_play();

@@ -25,10 +25,7 @@ namespace zv::test {
 class match_fixture : public testing::Test {
 protected:
     match_fixture() {
-        on_match = {};
-        edit_rules = {};
         set_option(opt::autosave, 0);
-        chat_init_channels();
         init_simulation();
     }
 

@@ -25,8 +25,9 @@ constexpr std::string_view setup_keys[] = {
     "height",        "shaders",          "noreload",        "beginner",
 };
 
-// The rules of the Game Rules window. The last two have no key in the file, so they are not remembered.
-std::span<const game_rule> remembered_rules() {
+// The rules that loading and saving ask the file for: those of the Game Rules window. The file has no key
+// for the last two, sumo and rpg, so asking for them fails each time and nothing of them is kept.
+std::span<const game_rule> rules_asked_of_file() {
     return game_rule_table().first(row_of(rule_id::rpg) + 1);
 }
 
@@ -48,7 +49,7 @@ void load_setup_values(ConfigStore& store) {
 
 void load_rule_values(ConfigStore& store) {
     rule_marks loaded;
-    for (const game_rule& rule : remembered_rules()) {
+    for (const game_rule& rule : rules_asked_of_file()) {
         if (const auto value = store.get(rule.name)) {
             rules_set(rule.name, *value, edit_rules);
             loaded.set(row_of(rule.id));
@@ -138,7 +139,7 @@ bool save_config_values(ConfigStore& store) {
         store.set(row.key, *get_setup_value(index++));
     }
     if (option_on(opt::rememberrules)) {
-        for (const game_rule& rule : remembered_rules()) {
+        for (const game_rule& rule : rules_asked_of_file()) {
             store.set(rule.name, rules_format_value(play_mode::single, rule.id, edit_rules));
         }
     }

@@ -91,19 +91,19 @@ unique_file console_open(std::string_view path) {
     print_error("console_open %.*s\n", ZV_VIEW_ARGS(path));
     unique_file file = open_file(path, "w");
     if (!file) {
-        show_system_message(tmp_sprintf("Unable to open %.*s\n", ZV_VIEW_ARGS(path)));
+        show_system_message(tmp_sprintf("Unable to open %.*s", ZV_VIEW_ARGS(path)));
     }
     return file;
 }
 
 bool run_command(const console_cmd& command, const command_line_parts& parts, console_mode mode) {
-    if (command.scope == command_scope::multiplayer && !is_multiplayer()) {
-        show_system_message("command is only available during multiplayer");
-        return false;
-    }
     const bool redirected = !parts.output.empty();
     const unique_file output = redirected ? console_open(parts.output) : nullptr;
     if (redirected && !output) {
+        return false;
+    }
+    if (command.scope == command_scope::multiplayer && !is_multiplayer()) {
+        show_system_message("command is only available during multiplayer");
         return false;
     }
     const command_context outer =

@@ -179,18 +179,21 @@ void cmd_login(std::string_view text) {
 }
 
 void cmd_remember_me() {
-    if (!pending_login_name.empty() && !pending_login_password.empty()) {
+    const bool pending = !pending_login_name.empty() && !pending_login_password.empty();
+    if (pending) {
         account_name = pending_login_name;
         account_password = pending_login_password;
     }
-    const bool saved = !account_name.empty() && save_login(account_name, account_password);
+    // What logged in is kept whole, even a name longer than the account's.
+    const std::string_view name = pending ? pending_login_name.view() : account_name.view();
+    const bool saved = !name.empty() && save_login(name, account_password);
     show_system_message(saved ? "Your account is remembered!" : "Unable to remember your account");
 }
 
 void cmd_forget_me() {
     clear_logged_in();
-    for (name_string* text :
-         {&account_name, &account_password, &pending_login_name, &pending_login_password}) {
+    account_name.clear();
+    for (login_string* text : {&account_password, &pending_login_name, &pending_login_password}) {
         text->clear();
     }
     show_system_message(forget_login() ? "Your account is forgotten!" : "Unable to forget your account");

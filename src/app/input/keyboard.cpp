@@ -162,6 +162,10 @@ bool key_event(const SDL_keysym& key, bool pressed) {
     return used;
 }
 
+void forget_held_keys() {
+    held_keys = {};
+}
+
 bool take_screenshot_request() {
     return std::exchange(screenshot_requested, false);
 }

@@ -71,14 +71,7 @@ bool is_clickable(const player& who) {
            (!who.disqualified && (!is_multiplayer() || who.slot == game.own_slot));
 }
 
-void offer_hands(nearest_hit& hit, const player& who) {
-    if (may_grip()) {
-        hit.offer(who.body_geoms[body_l_hand]);
-        hit.offer(who.body_geoms[body_r_hand]);
-    }
-}
-
-// Joints go before bodies, which they are half sunk into; only a hand can cover its wrist.
+// Joints go before bodies, which they are half sunk into: bodies count only while no joint was hit.
 picked_part find_clicked_part() {
     nearest_hit hit;
     for (const player& who : fighters()) {
@@ -86,9 +79,7 @@ picked_part find_clicked_part() {
             continue;
         }
         hit.offer(who.joint_geoms);
-        if (hit.found()) {
-            offer_hands(hit, who);
-        } else {
+        if (!hit.found()) {
             hit.offer(who.body_geoms);
         }
     }
@@ -100,8 +91,6 @@ void select_part(const picked_part& part) {
     game.selected_body = part.body;
     if (part.joint != no_joint) {
         last_pick = pick_target::joint;
-    } else if (is_hand(part.body) && may_grip()) {
-        last_pick = pick_target::hand;
     }
 }
 
@@ -125,7 +114,8 @@ void click_other_fighter(const picked_part& part, bool shift_held) {
 void click_selected_fighter(const picked_part& part, bool shift_held) {
     const bool same_joint = part.joint == game.selected_joint;
     select_part(part);
-    if (last_pick == pick_target::hand && can_change_player()) {
+    if (is_hand(part.body) && may_grip() && can_change_player()) {
+        last_pick = pick_target::hand;
         player_toggle_grip(part.player, part.body);
     } else if (same_joint) {
         drag_joint_by_mouse_mode(shift_held);
@@ -164,8 +154,14 @@ void hover() {
     }
     nearest_hit hit;
     hit.offer(who->joint_geoms);
-    offer_hands(hit, *who);
+    if (may_grip()) {
+        hit.offer(who->body_geoms[body_l_hand]);
+        hit.offer(who->body_geoms[body_r_hand]);
+    }
     select_part(hit.part());
+    if (is_hand(game.selected_body)) {
+        last_pick = pick_target::hand;
+    }
 }
 
 void announce_selection(int previous_joint, int previous_body) {

@@ -24,6 +24,13 @@ namespace {
 
 screen_state current_screen_state = screen_state::game;
 bool text_focus = false;
+// The main menu took the place of the Login panel after a login, and the state is still the Login's.
+bool menu_after_login = false;
+
+void set_state(screen_state state) {
+    current_screen_state = state;
+    menu_after_login = false;
+}
 
 template <display_id Display>
 void toggle() {
@@ -201,14 +208,14 @@ bool in_game_view() {
 }
 
 void enter_screen_state(screen_state state) {
-    current_screen_state = state;
+    set_state(state);
     if (const auto enter = current_row().enter) {
         enter();
     }
 }
 
 void return_to_game_view() {
-    current_screen_state = screen_state::game;
+    set_state(screen_state::game);
     enable_hover_pick();
 }
 
@@ -255,6 +262,10 @@ void reopen_screen() {
         show_game_view();
         return;
     }
+    if (menu_after_login) {
+        enter_main_menu();
+        return;
+    }
     if (current_screen_state == screen_state::create_room) {
         on_gui.toggle_display(display_id::multiplayer);
     }
@@ -269,7 +280,7 @@ void close_multiplayer() {
 void close_create_room() {
     on_gui.hide_display(display_id::create_room);
     if (current_screen_state == screen_state::create_room) {
-        current_screen_state = screen_state::multiplayer;
+        set_state(screen_state::multiplayer);
     }
 }
 
@@ -289,6 +300,7 @@ void close_setup() {
 
 void enter_mainmenu_state() {
     enter_main_menu();
+    menu_after_login = current_screen_state == screen_state::login;
 }
 
 void show_login() {

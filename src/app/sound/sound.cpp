@@ -132,4 +132,9 @@ void clear_sound_log() {
     sound_log.fill({});
 }
 
+void sound_start_fresh() {
+    master_volume = MIX_MAX_VOLUME;
+    clear_sound_log();
+}
+
 } // namespace zv

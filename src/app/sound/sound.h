@@ -44,4 +44,7 @@ void log_sound(int frame, const sound_request& sound);
 void replay_sounds(int frame);
 void clear_sound_log();
 
+// The volume and the log as the program starts: full, and empty.
+void sound_start_fresh();
+
 } // namespace zv

@@ -125,6 +125,11 @@ bool video_reset_requested() {
            screen->h != option_value(opt::height);
 }
 
+void forget_video_requests() {
+    wanted_size.reset();
+    fullscreen_pending = false;
+}
+
 video_size windowed_size() {
     return wanted_size.value_or(video_size{option_value(opt::width), option_value(opt::height)});
 }

@@ -28,6 +28,9 @@ void toggle_fullscreen();
 // Whether the window is to be rebuilt at the end of this frame.
 bool video_reset_requested();
 
+// Forgets a size or a switch to fullscreen that was asked for and not yet done.
+void forget_video_requests();
+
 // The size that the window has when it is not fullscreen, or is about to get.
 video_size windowed_size();
 

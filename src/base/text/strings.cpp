@@ -161,6 +161,11 @@ clan_name split_clan_name(std::string_view text) {
             .name = text.substr(tag->close + 1)};
 }
 
+std::string_view name_after_clan_tag(std::string_view text) {
+    const auto tag = find_clan_tag(text);
+    return tag ? text.substr(tag->close + 1) : text;
+}
+
 clan_name split_clan_name_lower(std::string_view text) {
     clan_name parts = split_clan_name(text);
     std::ranges::transform(parts.name.buffer(), parts.name.buffer().begin(), lower_case);

@@ -67,6 +67,9 @@ std::string strip_clan_tag(std::string_view text);
 
 clan_name split_clan_name(std::string_view text);
 
+// The part of a player's name after its clan tag, or the whole text when it has none.
+std::string_view name_after_clan_tag(std::string_view text);
+
 // The same with the name in lower case: the form in which names are compared.
 clan_name split_clan_name_lower(std::string_view text);
 

@@ -12,4 +12,8 @@ int read_spectator_list(spectator_list& list, std::string_view text) {
     return static_cast<int>(std::ranges::find_if(list, &name_string::empty) - list.begin());
 }
 
+void clear_spectator_lists() {
+    spectator_names = {};
+}
+
 } // namespace zv

@@ -19,4 +19,7 @@ inline std::array<spectator_list, spectator_list_count> spectator_names;
 // Replaces a list by the names of a SPECS line and returns how many there are.
 int read_spectator_list(spectator_list& list, std::string_view text);
 
+// Empties every list.
+void clear_spectator_lists();
+
 } // namespace zv

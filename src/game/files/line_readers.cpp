@@ -2,8 +2,10 @@
 
 #include "base/checks.h"
 #include "base/format.h"
+#include "base/number_readers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zv {
 namespace {
@@ -100,12 +102,13 @@ bool read_object_block(const cmd_args& args, object_states& states) {
 }
 
 void read_joint_states(std::string_view text, motor_states& states) {
-    text_reader reader(text);
-    for (int pair = 0; pair < joint_count; ++pair) {
-        const std::optional<int> joint = reader.next_decimal();
-        const std::optional<motor_state> state = state_from(reader.next_decimal(), motor_state::relax);
-        if (joint && is_index(*joint, joint_count) && state) {
-            states[*joint] = *state;
+    std::array<int, 2 * joint_count> numbers{};
+    const int pairs = parse_int_pairs(text, numbers);
+    for (int pair = 0; pair < pairs; ++pair) {
+        const int joint = numbers[2 * pair];
+        const std::optional<motor_state> state = state_from(numbers[2 * pair + 1], motor_state::relax);
+        if (is_index(joint, joint_count) && state) {
+            states[joint] = *state;
         }
     }
 }
@@ -120,10 +123,11 @@ void read_grips(std::string_view text, grip_states& grips) {
 }
 
 std::bitset<joint_count> read_joint_list(std::string_view text) {
+    std::array<int, joint_count> joints{};
+    const int count = parse_int_list(text, joints);
     std::bitset<joint_count> listed;
-    text_reader reader(text);
-    for (int entry = 0; entry < joint_count; ++entry) {
-        if (const int joint = reader.next_decimal().value_or(no_joint); is_index(joint, joint_count)) {
+    for (const int joint : std::span(joints).first(count)) {
+        if (is_index(joint, joint_count)) {
             listed.set(joint);
         }
     }

@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 namespace zv {
 
@@ -52,8 +53,21 @@ struct cmd_line {
     std::string_view text{};
 };
 
+// Why a line names no command.
+enum class cmd_line_fault { ignored, wrong_start, no_op };
+
+// Splits a line without a word about it: its command, or why it has none. Comments and over-long lines
+// are ignored.
+std::variant<cmd_line, cmd_line_fault> scan_cmd_line(std::string_view line);
+
 // Splits a line. Nothing for a comment, an over-long line or, with a message, a bad one.
 std::optional<cmd_line> split_cmd_line(std::string_view line);
+
+// Whether the column waits for a block after this line, as `parse_cmd` does.
+template <class Stream>
+bool awaits_block(const cmd_column<Stream>& column, const cmd_line& command) {
+    return column[command.row] != nullptr && cmd_table[command.row].has_block();
+}
 
 // What one stream remembers between a binary row's line and its block.
 struct parse_state {
@@ -68,7 +82,7 @@ void parse_cmd(const cmd_column<Stream>& column, Stream& stream, std::string_vie
     if (!command || column[command->row] == nullptr) {
         return;
     }
-    if (cmd_table[command->row].has_block()) {
+    if (awaits_block(column, *command)) {
         state.awaiting_block = cmd_line{.row = command->row, .n = command->n};
         return;
     }

@@ -53,15 +53,17 @@ std::optional<std::string_view> take_line(std::string_view& bytes) {
     return line;
 }
 
-// Whether a line of the file starts a match before any damaged block, without a word about the
-// other lines.
+// Whether the dispatcher would start a match with a line of the file before any damaged block, without
+// a word about the other lines.
 bool holds_a_match(std::string_view bytes) {
+    const std::size_t newgame = find_cmd_row("NEWGAME");
     while (const std::optional<std::string_view> line = take_line(bytes)) {
-        const std::size_t row = find_cmd_row(text_reader(*line).next_word().value_or(""));
-        if (row == find_cmd_row("NEWGAME")) {
+        const auto head = scan_cmd_line(*line);
+        const cmd_line* command = std::get_if<cmd_line>(&head);
+        if (command && command->row == newgame) {
             return true;
         }
-        if (row < cmd_table.size() && cmd_table[row].has_block() && take_block(bytes).empty()) {
+        if (command && awaits_block(replay_column(), *command) && take_block(bytes).empty()) {
             return false;
         }
     }

@@ -158,11 +158,15 @@ void forget_last_match(match_kind kind) {
 
 } // namespace
 
-void init_simulation() {
+void forget_match() {
     destroy_world();
     world = {};
     game = {};
     loaded_mod_name.reset();
+}
+
+void init_simulation() {
+    forget_match();
     create_world({});
 }
 

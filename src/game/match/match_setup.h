@@ -9,6 +9,9 @@ namespace zv {
 // Builds the built-in world, with two fighters waiting in it. destroy_world undoes it.
 void init_simulation();
 
+// No world and no match, as before the first init_simulation.
+void forget_match();
+
 // Starts a match, paused at frame 0, and sets game_type and replay_mode to suit it. A local match
 // with the rules of the one before keeps that one's world.
 void start_match(match_kind kind, const game_rules& rules);

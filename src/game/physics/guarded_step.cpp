@@ -11,7 +11,7 @@
 namespace zv {
 namespace {
 
-constexpr unsigned reserved_bytes = 16U << 20;
+constexpr unsigned reserved_bytes = 1U << 20;
 
 // The solver's working memory is ours, so that a step that is left halfway loses none of it.
 std::vector<std::unique_ptr<std::byte[]>> working_memory;

@@ -55,6 +55,13 @@ void rules_adopt_mod(game_rules& rules) {
     for_each_marked(untouched, [](const game_rule& rule) { rule.copy(game_rules{}, adopted->before); });
 }
 
+void rules_start_fresh() {
+    current_rules = pending_rules = edit_rules = {};
+    pending_rule_marks = rule_locks = {};
+    adopted.reset();
+    kept_from_next_mod = {};
+}
+
 void rules_keep_from_mod(std::string_view mod, const rule_marks& marks) {
     kept_from_next_mod = {mod, marks};
 }

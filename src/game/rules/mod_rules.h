@@ -22,6 +22,9 @@ void rules_keep_from_mod(std::string_view mod, const rule_marks& marks);
 // Takes back what the last adopted mod set, unless the user has changed it since.
 void rules_drop_mod(game_rules& rules);
 
+// The rules as the program starts: the defaults everywhere, and no mod adopted or remembered.
+void rules_start_fresh();
+
 // Completes the rules of a server or a replay from the mod that was just loaded, where the NEWGAME
 // line was too short to give them (see rule_locks).
 void rules_complete_from_mod(game_rules& rules);

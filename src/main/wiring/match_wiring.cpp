@@ -9,6 +9,7 @@
 #include "game/events.h"
 #include "net/game_server/client.h"
 #include "net/game_server/senders.h"
+#include "platform/freed_memory.h"
 #include "render/fixed/blood_sprites.h"
 #include "scene/camera/camera.h"
 #include "scene/hud/banner.h"
@@ -40,6 +41,8 @@ void present_new_match(match_kind kind) {
     if (kind == match_kind::network && bouts_complete()) {
         turn_alert();
     }
+    // What the last match held is freed by now.
+    return_freed_memory();
 }
 
 void clear_traces_of_match() {

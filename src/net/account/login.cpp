@@ -6,12 +6,15 @@
 #include "base/text/strings.h"
 #include "net/connection/http.h"
 
+#include <atomic>
+
 namespace zv {
 namespace {
 
 constexpr std::size_t max_shown_reply = 255;
 
-bool logged_in = false;
+// The updater may set it from the download thread.
+std::atomic<bool> logged_in = false;
 std::string login_reply;
 
 login_result answer(login_result result, std::string_view reply) {

@@ -1,5 +1,6 @@
 #include "net/account/saved_login.h"
 
+#include "base/account.h"
 #include "base/files.h"
 #include "base/fixed_string.h"
 #include "base/format.h"
@@ -104,7 +105,7 @@ std::optional<saved_login> load_login_local() {
         return std::nullopt;
     }
     set_logged_in();
-    return saved_login{name_string(login->name).str(), name_string(login->password).str()};
+    return saved_login{name_string(login->name).str(), login_string(login->password).str()};
 }
 
 } // namespace zv

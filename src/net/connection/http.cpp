@@ -55,7 +55,9 @@ public:
         set(CURLOPT_SSL_VERIFYHOST, verify_host_name);
         const std::scoped_lock lock(trusted_mutex);
         if (!trusted_certificates.empty()) {
+            // libcurl would also go on trusting the system's folder of certificates.
             set(CURLOPT_CAINFO, trusted_certificates.c_str());
+            set(CURLOPT_CAPATH, nullptr);
         }
         // Giving up must not wait for a name lookup that hangs.
         set(CURLOPT_QUICK_EXIT, 1L);

@@ -71,6 +71,11 @@ void stop_download_demon() {
     download_queue.clear();
 }
 
+void forget_downloads() {
+    stop_download_demon();
+    download_done = false;
+}
+
 void download_enqueue(std::string_view request) {
     request = str_trim(request);
     if (!option_on(opt::autoupdate) || request.empty()) {

@@ -12,6 +12,9 @@ void start_download_demon();
 // Interrupts the transfer in progress and waits for the thread to end.
 void stop_download_demon();
 
+// Stops the thread as above, and forgets that anything arrived, as before the thread first starts.
+void forget_downloads();
+
 // Queues a request: a user name, whose looks are fetched, or "<url> <path> <checksum>". It is dropped
 // while the option "autoupdate" is off.
 void download_enqueue(std::string_view request);

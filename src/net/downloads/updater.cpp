@@ -10,7 +10,6 @@
 #include "net/downloads/update_list.h"
 #include "net/game_server/client.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <ctime>
 
@@ -31,13 +30,10 @@ std::optional<std::string> data_list_url() {
     return configured ? configured : host_url(host_setting::forum_host, "/zorvadin/allfiles.php");
 }
 
-void put_own_files_first(std::vector<update_entry>& entries) {
-    if (const auto login = load_login()) {
-        const name_string own_name = split_clan_name_lower(login->name).name;
-        std::stable_partition(entries.begin(), entries.end(), [&](const update_entry& entry) {
-            return str_contains(entry.local_path, own_name);
-        });
-    }
+// The player's own name, in the form that the data list's paths use.
+std::optional<std::string> own_name() {
+    const auto login = load_login_local();
+    return login ? std::optional(split_clan_name_lower(login->name).name.str()) : std::nullopt;
 }
 
 class updater {
@@ -52,9 +48,11 @@ private:
                     update_list_kind kind);
     std::string code_refusal(const std::string& list_url) const;
     void update_sync_files(const std::string& list_file, update_list_kind kind, const std::string& refusal);
-    void sync_file(const update_entry& entry);
+    void sync_own_files(std::vector<update_entry>& entries, std::string_view own_name);
+    bool sync_unless_aborted(const update_entry& entry);
+    bool sync_file(const update_entry& entry);
     bool fetch_file(const update_entry& entry, const std::string& download);
-    void install(const update_entry& entry, const std::string& download);
+    bool install(const update_entry& entry, const std::string& download);
     http_status update_download(const std::string& url, const std::string& file, std::size_t max_size,
                                 channel over);
 
@@ -110,22 +108,37 @@ void updater::update_sync_files(const std::string& list_file, update_list_kind k
     if (!entries) {
         return;
     }
-    if (kind == update_list_kind::data) {
-        put_own_files_first(*entries);
-    }
     new_files_ = 0;
+    if (const auto name = kind == update_list_kind::data ? own_name() : std::nullopt) {
+        sync_own_files(*entries, *name);
+    }
     for (const update_entry& entry : *entries) {
-        update_abort_ = update_abort_ || is_cancelled();
-        if (!update_abort_) {
-            sync_file(entry);
-        }
+        sync_unless_aborted(entry);
     }
     log_.print(update_abort_ ? "Update terminated - %i new files downloaded."
                              : "Update done - %i new files downloaded.",
                new_files_);
 }
 
-void updater::sync_file(const update_entry& entry) {
+// The own player's files come first, so that they are there even when a later file aborts the update. What
+// is left for the pass over all files is what they still need, a failed own file among it.
+void updater::sync_own_files(std::vector<update_entry>& entries, std::string_view own_name) {
+    std::vector<update_entry> left;
+    for (update_entry& entry : entries) {
+        if (!str_contains(entry.local_path, own_name) || !sync_unless_aborted(entry)) {
+            left.push_back(std::move(entry));
+        }
+    }
+    entries = std::move(left);
+}
+
+// Whether the file was brought into place.
+bool updater::sync_unless_aborted(const update_entry& entry) {
+    update_abort_ = update_abort_ || is_cancelled();
+    return !update_abort_ && sync_file(entry);
+}
+
+bool updater::sync_file(const update_entry& entry) {
     const char* name = entry.local_path.c_str();
     const file_status status = file_md5_status(entry.local_path, entry.checksum);
     if (status == file_status::unreadable) {
@@ -136,10 +149,9 @@ void updater::sync_file(const update_entry& entry) {
                                                   : "Downloading %s - Updated file",
                    name);
         const std::string download = with_extension(entry.local_path, ".tmp");
-        if (fetch_file(entry, download)) {
-            install(entry, download);
-        }
+        return fetch_file(entry, download) && install(entry, download);
     }
+    return false;
 }
 
 bool updater::fetch_file(const update_entry& entry, const std::string& download) {
@@ -160,17 +172,20 @@ bool updater::fetch_file(const update_entry& entry, const std::string& download)
     return status.ok();
 }
 
-void updater::install(const update_entry& entry, const std::string& download) {
+bool updater::install(const update_entry& entry, const std::string& download) {
     const char* name = entry.local_path.c_str();
     if (entry.checksum != always_fetch && !has_md5(download, entry.checksum)) {
         log_.print("Wrong checksum in downloaded file: %s. Deleted.", name);
         remove_file(download);
-    } else if (move_into_place(download, entry.local_path)) {
+        return false;
+    }
+    if (move_into_place(download, entry.local_path)) {
         log_.print("Failed to rename %s to %s. Aborting.", download.c_str(), name);
         update_abort_ = true;
-    } else {
-        ++new_files_;
+        return false;
     }
+    ++new_files_;
+    return true;
 }
 
 http_status updater::update_download(const std::string& url, const std::string& file, std::size_t max_size,

@@ -17,10 +17,9 @@ std::vector<std::string> buddy_list;
 
 // The file holds one word per buddy, so no more than that is compared, up to its first characters.
 std::string normal_form(std::string_view name) {
-    constexpr std::size_t compared_length = 64;
+    constexpr std::size_t compared_length = 63;
     const std::string_view word = text_reader(name).next_word().value_or("");
-    const bool tagged = !split_clan_name(word).clan.empty();
-    return str_lower(tagged ? word.substr(word.find(']') + 1) : word).substr(0, compared_length);
+    return str_lower(name_after_clan_tag(word)).substr(0, compared_length);
 }
 
 bool is_listed(const std::string& buddy) {

@@ -4,6 +4,7 @@
 #include "game/state/mod_world.h"
 
 #include <string>
+#include <utility>
 
 namespace zv {
 
@@ -31,6 +32,17 @@ std::string bump_file(const std::string& color_file) {
     return color_file + "_bump";
 }
 
+// A picture that cannot be read leaves the slot as it was.
+bool load_into(texture& slot, std::string_view folder, std::string_view name,
+               texture_backing backing = texture_backing::none) {
+    texture fresh;
+    if (!fresh.load(folder, name, backing)) {
+        return false;
+    }
+    slot = std::move(fresh);
+    return true;
+}
+
 gradient_layout layout_of(int player, int body) {
     const shape_kind shape = active_mod_world.fighters[player].bodies[body].shape;
     if (shape == shape_kind::box) {
@@ -56,36 +68,38 @@ void destroy_player_textures() {
 }
 
 bool load_body_texture(int player, int body, std::string_view folder) {
-    return has_body_slot(player, body) && player_textures[player].bodies[body].load(folder, body_file(body));
+    return has_body_slot(player, body) &&
+           load_into(player_textures[player].bodies[body], folder, body_file(body));
 }
 
 bool load_body_bump_texture(int player, int body, std::string_view folder) {
     return has_body_slot(player, body) &&
-           player_textures[player].body_bumps[body].load(folder, bump_file(body_file(body)));
+           load_into(player_textures[player].body_bumps[body], folder, bump_file(body_file(body)));
 }
 
 bool load_joint_texture(int player, int joint, std::string_view folder) {
     return has_joint_slot(player, joint) &&
-           player_textures[player].joints[joint].load(folder, joint_file(joint));
+           load_into(player_textures[player].joints[joint], folder, joint_file(joint));
 }
 
 bool load_joint_bump_texture(int player, int joint, std::string_view folder) {
     return has_joint_slot(player, joint) &&
-           player_textures[player].joint_bumps[joint].load(folder, bump_file(joint_file(joint)));
+           load_into(player_textures[player].joint_bumps[joint], folder, bump_file(joint_file(joint)));
 }
 
 bool load_player_dq_texture(int player, std::string_view folder, std::string_view name) {
-    return has_player_textures(player) && player_textures[player].dq.load(folder, name);
+    return has_player_textures(player) && load_into(player_textures[player].dq, folder, name);
 }
 
 bool load_player_ground_texture(int player, std::string_view folder, std::string_view name) {
     return has_player_textures(player) &&
-           player_textures[player].ground.load(folder, name, texture_backing::white);
+           load_into(player_textures[player].ground, folder, name, texture_backing::white);
 }
 
 bool load_player_icon(int player, std::string_view player_name, std::string_view folder) {
     return has_player_textures(player) &&
-           player_textures[player].icon.load(std::string(folder).append("/").append(player_name), "icon");
+           load_into(player_textures[player].icon, std::string(folder).append("/").append(player_name),
+                     "icon");
 }
 
 bool set_body_gradient(int player, int body, vec3 first, vec3 second) {

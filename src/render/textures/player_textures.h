@@ -33,7 +33,8 @@ void destroy_player_textures();
 // Whether this player's slots take pictures now.
 bool has_player_textures(int player);
 
-// Each of these fills one slot. False when there is no such slot or the file cannot be read.
+// Each of these fills one slot, reading its file again. False when there is no such slot or the
+// file cannot be read; the slot then keeps what it held.
 bool load_body_texture(int player, int body, std::string_view folder);
 bool load_body_bump_texture(int player, int body, std::string_view folder);
 bool load_joint_texture(int player, int joint, std::string_view folder);

@@ -71,4 +71,7 @@ void camera_reset_view(float yaw, float distance);
 // The same from the default distance.
 void camera_reset_default(float yaw);
 
+// The camera as the program starts: the default mode and view, nothing followed, held or recorded.
+void camera_start_fresh();
+
 } // namespace zv

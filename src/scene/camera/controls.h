@@ -33,6 +33,9 @@ bool camera_step();
 
 enum class drag_kind { plain = 1, with_shift = 2 };
 
+// Lets go of every held key and stops what they set moving.
+void camera_stop_steering();
+
 // Turns, zooms or lifts the camera by a mouse movement in pixels, as its mode does.
 void camera_drag(drag_kind kind, int dx, int dy);
 

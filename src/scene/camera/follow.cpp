@@ -6,6 +6,7 @@
 #include "game/physics/bodies.h"
 #include "game/state/player.h"
 #include "game/state/world_state.h"
+#include "scene/camera/controls.h"
 #include "scene/camera/placement.h"
 #include "scene/camera/projection.h"
 #include "scene/camera/recorder.h"
@@ -201,6 +202,17 @@ void camera_reset_view(float yaw, float distance) {
 
 void camera_reset_default(float yaw) {
     camera_reset_view(yaw, default_camera_distance);
+}
+
+void camera_start_fresh() {
+    camera_state = {};
+    view = {};
+    field_of_view = default_field_of_view;
+    smoothed_point = {};
+    auto_zoom = {};
+    camera_stop_steering();
+    camera_keyframes_clear();
+    camera_key_state = recorder_state::off;
 }
 
 } // namespace zv

@@ -277,6 +277,11 @@ void camera_key_release(camera_key key) {
     camera_key_bits &= ~(plain(key) | shifted(key));
 }
 
+void camera_stop_steering() {
+    camera_key_bits = 0;
+    speed = {};
+}
+
 void camera_keys_follow_shift(bool shift_held) {
     const int keys = (camera_key_bits | camera_key_bits >> camera_key_shift) & plain_key_mask;
     camera_key_bits = shift_held ? keys << camera_key_shift : keys;

@@ -68,7 +68,8 @@ void show_fight_name() {
     } else {
         hud_show_banner({bout_list[0].name}, style);
     }
-    game.fight_name_shown = true;
+    // Only a pairing on show pins the fighters; a list that comes later still seats them.
+    game.fight_name_shown = !bout_list[0].name.empty();
 }
 
 } // namespace zv

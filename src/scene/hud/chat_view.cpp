@@ -17,7 +17,7 @@ void hud_draw_chat(int x, text_blend blend) {
         const chat_line& line = channel.line(channel.view.scrollOffset() + row);
         const int y = channel.view.rowY(row);
         set_color_id(line.color);
-        if (current_chat_cache_mode() == chat_cache_mode::surface) {
+        if (chat_lines_go_to_surface()) {
             chat_surface_draw_line(font_small, x, y, line.text);
         } else {
             text_draw_small_w(static_cast<float>(x), static_cast<float>(y), line.text, blend);

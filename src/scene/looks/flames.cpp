@@ -144,11 +144,25 @@ void flames_update() {
         return;
     }
     for (const player& fighter : fighters()) {
+        if (flames->flame_textures[fighter.slot].glName() == 0) {
+            continue;
+        }
         const vec3 noise = flame_noise();
         for_each_flame(fighter, [&](particle_group& group, const flame_settings& settings) {
             flame_emit(group, settings, fighter, noise);
         });
     }
+}
+
+int flame_particle_count(int player) {
+    if (!flames) {
+        return 0;
+    }
+    std::size_t count = 0;
+    for (const particle_group& group : flames->groups[player]) {
+        count += group.particles().size();
+    }
+    return static_cast<int>(count);
 }
 
 void flames_draw() {

@@ -14,8 +14,11 @@ void flames_load_texture(int player);
 // Whether a fighter's flame texture is loaded; a video reset takes it away.
 bool flames_have_texture(int player);
 
-// Moves every flame on by one drawn frame, with the settings in the fighters' looks.
+// Moves the flames of every fighter whose flame texture is on the card on by one drawn frame.
 void flames_update();
+
+// How many particles a fighter's flames hold now.
+int flame_particle_count(int player);
 
 // Draws the flames.
 void flames_draw();

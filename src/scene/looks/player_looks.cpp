@@ -12,6 +12,8 @@
 #include "scene/looks/flames.h"
 #include "scene/looks/trails.h"
 
+#include <array>
+
 namespace zv {
 
 namespace {
@@ -20,6 +22,10 @@ constexpr std::string_view default_folder = "custom/zorv";
 
 // Set when a fighter's looks came with the match, so that no item.dat must replace them.
 bool looks_came_with_match = false;
+
+// Whose pictures each fighter's slot wears: a picture that cannot be read keeps the wearer's earlier one,
+// never another fighter's.
+std::array<name_string, max_fighters> picture_wearers;
 
 bool is_fighter(int player) {
     return is_index(player, world.num_players);
@@ -52,9 +58,13 @@ void load_badge(int player) {
         picture_folder(player) && load_player_icon(player, players[player].folder_name, "custom");
 }
 
-// The pictures of the fighter's record on its body, its badge and the floor.
+// The pictures of the fighter's record on its body, its badge and the floor. A picture that cannot
+// be read leaves the one that the same fighter wore before.
 void put_on_pictures(int player) {
-    player_textures[player] = {};
+    if (picture_wearers[player] != players[player].folder_name) {
+        player_textures[player] = {};
+        picture_wearers[player] = players[player].folder_name;
+    }
     load_player_body_textures(player);
     load_badge(player);
     if (const std::optional<std::string> folder = picture_folder(player)) {
@@ -62,7 +72,7 @@ void put_on_pictures(int player) {
     }
 }
 
-// Puts on what the fighter's record says, and leaves nothing of what the slot wore before.
+// Puts on what the fighter's record says.
 void dress(int player) {
     const player_customs& looks = players[player].customs;
     player_customs& ghost = players[world.num_players + player].customs;
@@ -175,13 +185,15 @@ void reload_all_customs() {
         }
         return;
     }
-    // The looks of a fighter whose entry has not come yet would be those of whoever had the slot before.
+    for (int slot = 0; slot < world.num_players; ++slot) {
+        bring_back_effects(slot);
+    }
+    // The pictures of a fighter whose entry has not come yet would be those of whoever had the slot before.
     if (!bouts_complete()) {
         return;
     }
     for (int slot = 0; slot < world.num_players; ++slot) {
         put_on_pictures(slot);
-        bring_back_effects(slot);
     }
 }
 

@@ -18,23 +18,29 @@ namespace zv {
 
 namespace {
 
-// The side of the surface and of the framebuffer.
-constexpr int cache_side = 1024;
-// How far up from the bottom of the window the surface reaches.
-constexpr int surface_reach = 512;
-
-// A square of the window, in GL's pixels from the lower left corner.
+// A part of the window, in GL's pixels from the lower left corner.
 struct screen_square {
     int left;
     int bottom;
-    int side;
+    int width;
+    int height;
 };
 
-constexpr std::array<screen_square, 3> copied_squares{{{0, 0, 512}, {512, 0, 256}, {512, 256, 256}}};
+// The surface and the framebuffer cover the bottom of the window, where the chat's rows lie however many
+// are shown.
+constexpr screen_square cache_square{0, 0, 1024, 512};
+// How far up from the bottom of the window the surface reaches.
+constexpr int surface_reach = cache_square.height;
 
+constexpr std::array<screen_square, 3> copied_squares{
+    {{0, 0, 512, 512}, {512, 0, 256, 256}, {512, 256, 256, 256}}};
+
+// Only the cache in use holds its storage; these say which of the others the window could hold.
 std::array<gl_texture, copied_squares.size()> chat_cache_copies;
 // Copies of a window without alpha would hide the fight behind an opaque box.
 bool window_has_alpha = false;
+bool surface_allowed = false;
+bool framebuffer_allowed = false;
 
 surface_ptr chat_cache_surface;
 gl_texture surface_texture;
@@ -60,14 +66,15 @@ struct inked_area {
     int height = 0;
 } cached_area;
 
-gl_texture make_blank_texture(int side) {
-    return make_texture({side, side, rgba_components}, texture_filter::nearest);
+gl_texture make_blank_texture(const screen_square& square) {
+    return make_texture({square.width, square.height, rgba_components}, texture_filter::nearest);
 }
 
 bool attach_framebuffer_storage() {
-    framebuffer = {gl_framebuffer::create(), make_blank_texture(cache_side), gl_renderbuffer::create()};
+    framebuffer = {gl_framebuffer::create(), make_blank_texture(cache_square), gl_renderbuffer::create()};
     glBindRenderbufferEXT(GL_RENDERBUFFER_EXT, framebuffer.depth.name());
-    glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_DEPTH_COMPONENT, cache_side, cache_side);
+    glRenderbufferStorageEXT(GL_RENDERBUFFER_EXT, GL_DEPTH_COMPONENT, cache_square.width,
+                             cache_square.height);
     glBindFramebufferEXT(GL_FRAMEBUFFER_EXT, framebuffer.target.name());
     glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_COLOR_ATTACHMENT0_EXT, GL_TEXTURE_2D,
                               framebuffer.chat_cache_texture.name(), 0);
@@ -101,7 +108,7 @@ void update_copies() {
     draw_chat_on_nothing();
     for_each_copy([](const gl_texture& copy, const screen_square& square) {
         glBindTexture(GL_TEXTURE_2D, copy.name());
-        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, square.left, square.bottom, square.side, square.side);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, square.left, square.bottom, square.width, square.height);
     });
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
@@ -142,9 +149,11 @@ void draw_cache(const gl_texture& picture, const screen_square& square, row_orde
     // A cache is mostly clear, and blending all of it would cost more than the glyphs that it saves.
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, cached_area.bottom, cached_area.width, cached_area.height);
-    const auto side = static_cast<float>(square.side);
-    const auto top = static_cast<float>(window_height() - square.bottom - square.side);
-    draw_textured_rect(picture.name(), {static_cast<float>(square.left), top, side, side}, rows);
+    const auto top = static_cast<float>(window_height() - square.bottom - square.height);
+    draw_textured_rect(picture.name(),
+                       {static_cast<float>(square.left), top, static_cast<float>(square.width),
+                        static_cast<float>(square.height)},
+                       rows);
 }
 
 void chat_cache_copies_draw() {
@@ -154,17 +163,64 @@ void chat_cache_copies_draw() {
 }
 
 void chat_cache_surface_draw() {
-    draw_cache(surface_texture, {0, surface_reach - cache_side, cache_side}, row_order::top_first);
+    draw_cache(surface_texture, cache_square, row_order::top_first);
 }
 
 void chat_cache_fbo_draw() {
-    draw_cache(framebuffer.chat_cache_texture, {0, 0, cache_side}, row_order::bottom_first);
+    draw_cache(framebuffer.chat_cache_texture, cache_square, row_order::bottom_first);
 }
 
 bool is_available(chat_cache_mode mode) {
     return (mode == chat_cache_mode::screen_copies && window_has_alpha) ||
-           (mode == chat_cache_mode::surface && chat_cache_surface) ||
-           (mode == chat_cache_mode::framebuffer && framebuffer.target);
+           (mode == chat_cache_mode::surface && surface_allowed) ||
+           (mode == chat_cache_mode::framebuffer && framebuffer_allowed);
+}
+
+void release_storage() {
+    chat_cache_copies = {};
+    chat_cache_surface.reset();
+    surface_texture = {};
+    framebuffer = {};
+}
+
+bool make_framebuffer_storage() {
+    if (attach_framebuffer_storage()) {
+        return true;
+    }
+    std::fputs("error\n", stdout);
+    chat_cache_fbo_free();
+    set_option(opt::chatcache, static_cast<int>(chat_cache_mode::direct));
+    return false;
+}
+
+// False when the window cannot hold it after all, and the chat is drawn directly from now on.
+bool make_storage(chat_cache_mode mode) {
+    switch (mode) {
+    case chat_cache_mode::direct:
+        return true;
+    case chat_cache_mode::screen_copies:
+        for (std::size_t i = 0; i < copied_squares.size(); ++i) {
+            chat_cache_copies[i] = make_blank_texture(copied_squares[i]);
+        }
+        return true;
+    case chat_cache_mode::surface:
+        chat_cache_surface = make_rgba_surface(cache_square.width, cache_square.height);
+        surface_texture = gl_texture::create();
+        return true;
+    case chat_cache_mode::framebuffer:
+        return make_framebuffer_storage();
+    }
+    return false;
+}
+
+// Gives the storage of the cache that was in use for that of the one now wanted.
+bool change_storage(chat_cache_mode mode) {
+    release_storage();
+    if (make_storage(mode)) {
+        return true;
+    }
+    cached_options = {};
+    return false;
 }
 
 } // namespace
@@ -175,9 +231,6 @@ chat_cache_mode current_chat_cache_mode() {
 }
 
 void chat_cache_copy_create() {
-    for (std::size_t i = 0; i < copied_squares.size(); ++i) {
-        chat_cache_copies[i] = make_blank_texture(copied_squares[i].side);
-    }
     GLint alpha_bits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alpha_bits);
     window_has_alpha = alpha_bits > 0;
@@ -187,23 +240,25 @@ void chat_cache_copy_create() {
 void chat_cache_copy_free() {
     chat_cache_copies = {};
     window_has_alpha = false;
+    cached_options = {};
 }
 
 void chat_cache_surface_create() {
-    chat_cache_surface = make_rgba_surface(cache_side, cache_side);
-    surface_texture = gl_texture::create();
+    surface_allowed = true;
     chat_changed = true;
 }
 
 void chat_cache_surface_free() {
     chat_cache_surface.reset();
     surface_texture = {};
+    surface_allowed = false;
+    cached_options = {};
 }
 
 void chat_cache_fbo_create() {
-    if (!GLEW_EXT_framebuffer_object || !attach_framebuffer_storage()) {
+    framebuffer_allowed = GLEW_EXT_framebuffer_object;
+    if (!framebuffer_allowed) {
         std::fputs("error\n", stdout);
-        chat_cache_fbo_free();
         set_option(opt::chatcache, static_cast<int>(chat_cache_mode::direct));
     }
     chat_changed = true;
@@ -211,10 +266,15 @@ void chat_cache_fbo_create() {
 
 void chat_cache_fbo_free() {
     framebuffer = {};
+    framebuffer_allowed = false;
+    cached_options = {};
 }
 
 void chat_cache_update() {
     const chat_options options{current_chat_cache_mode(), option_on(opt::chat)};
+    if (options.mode != cached_options.mode && !change_storage(options.mode)) {
+        return;
+    }
     const bool options_changed = std::exchange(cached_options, options) != options;
     if (options.mode == chat_cache_mode::direct || !(chat_changed || options_changed)) {
         return;
@@ -230,6 +290,10 @@ void chat_cache_update() {
     chat_changed = false;
 }
 
+bool chat_lines_go_to_surface() {
+    return current_chat_cache_mode() == chat_cache_mode::surface && chat_cache_surface;
+}
+
 void chat_surface_draw_line(int font, int x, int y, std::u16string_view text) {
     const int row = y - (window_height() - surface_reach) + glyph_inset;
     write_glyphs(font, static_cast<float>(x), text, wide_markup, [row](const glyph& next, float at) {
@@ -241,7 +305,9 @@ void chat_surface_draw_line(int font, int x, int y, std::u16string_view text) {
 }
 
 void chat_cache_draw() {
-    switch (current_chat_cache_mode()) {
+    // A mode chosen since the last update has no storage yet.
+    const chat_cache_mode mode = current_chat_cache_mode();
+    switch (mode == cached_options.mode ? mode : chat_cache_mode::direct) {
     case chat_cache_mode::direct:
         return hud_draw_chat(chat_margin, text_blend::on);
     case chat_cache_mode::screen_copies:

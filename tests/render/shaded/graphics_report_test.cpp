@@ -9,7 +9,6 @@ namespace zv {
 namespace {
 
 TEST(GraphicsReport, NamesTheOptionsAndWhatTheDriverLacks) {
-    option_table = default_options;
     set_option(opt::fluid, 0);
     EXPECT_EQ(build_stats_line({"Card", "GL_ARB_fragment_shader_interlock GL_ARB_vertex_shader", false}),
               "STAT_GRF 0;ZV3.9-alpha1,Card,WIN32,REF1,FLD0,SFT1,NOOGL20,NORAYTRACER,NOGLARB,NOGLARBFS");

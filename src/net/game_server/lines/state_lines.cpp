@@ -1,6 +1,7 @@
 #include "net/game_server/lines/handlers.h"
 
 #include "base/checks.h"
+#include "base/number_readers.h"
 #include "base/text/strings.h"
 #include "game/fighter/ragdoll.h"
 #include "game/files/line_readers.h"
@@ -27,15 +28,14 @@ void receive_states(player& who, const cmd_args& args, int state_bit) {
     }
 }
 
-// Stops at the first number that the physics could not take.
+// A number that the physics could not take leaves the value it would replace.
 void read_hinge_values(std::string_view text, std::array<double, joint_count>& values) {
-    text_reader reader(text);
-    for (double& value : values) {
-        const auto number = reader.next_double();
-        if (!number || !is_bounded(*number)) {
-            return;
+    std::array<double, joint_count> numbers{};
+    const int count = parse_double_list(text, numbers);
+    for (int joint = 0; joint < count; ++joint) {
+        if (is_bounded(numbers[joint])) {
+            values[joint] = numbers[joint];
         }
-        value = *number;
     }
 }
 
