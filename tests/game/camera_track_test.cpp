@@ -9,12 +9,7 @@ void store_at(int frame, float x) {
     camera_keyframe_store(frame, {0, 0, x}, {x, 0, 0});
 }
 
-class CameraTrack : public testing::Test {
-protected:
-    ~CameraTrack() override { camera_keyframes_clear(); }
-};
-
-TEST_F(CameraTrack, RunsThroughItsKeyframesWhateverOrderTheyCameIn) {
+TEST(CameraTrack, RunsThroughItsKeyframesWhateverOrderTheyCameIn) {
     store_at(30, 3);
     store_at(10, 99);
     store_at(0, 0);
@@ -32,7 +27,7 @@ TEST_F(CameraTrack, RunsThroughItsKeyframesWhateverOrderTheyCameIn) {
     EXPECT_FALSE(camera_frame_get(0));
 }
 
-TEST_F(CameraTrack, KeepsWithinItsTables) {
+TEST(CameraTrack, KeepsWithinItsTables) {
     store_at(-1, 0);
     store_at(max_camera_frames, 0);
     EXPECT_FALSE(camera_has_keyframes());

@@ -28,10 +28,7 @@ protected:
         init_simulation();
         edit_rules = {};
     }
-    ~ReplayFile() override {
-        destroy_world();
-        camera_keyframes_clear();
-    }
+    ~ReplayFile() override { destroy_world(); }
 
     static bool load(std::string_view text) {
         test::put_file("in.rpl", text);
