@@ -14,6 +14,8 @@
 namespace zv {
 namespace {
 
+using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class ModFile : public testing::Test {
@@ -21,6 +23,7 @@ protected:
     ModFile() { init_simulation(); }
     ~ModFile() override {
         destroy_world();
+        active_mod_world = {};
         edit_rules = {};
     }
 
@@ -103,7 +106,11 @@ TEST_F(ModFile, PutsEachLineIntoItsBlock) {
     EXPECT_EQ(messages, "");
     EXPECT_EQ(mod.message, "Two words");
     EXPECT_EQ(mod.world_friction, 12.5);
-    EXPECT_EQ(mod.color, (vec3{0.1f, 0.2f, 0.3f}));
+    // The colour's four channels fill the first twenty entries of the table; the rest keep theirs.
+    for (const std::size_t entry : {0, 4, 16}) {
+        EXPECT_THAT(std::span(mod.colors).subspan(entry, 4), ElementsAre(0.1f, 0.2f, 0.3f, 1)) << entry;
+    }
+    EXPECT_THAT(std::span(mod.colors).subspan(world_block_colors), Each(1.0f));
 
     const body_template& hand = mod.fighters[0].bodies[body_r_hand];
     EXPECT_EQ(hand.shape, shape_kind::capsule);
@@ -132,7 +139,14 @@ TEST_F(ModFile, ExportedWorldReadsBackTheSame) {
     EXPECT_EQ(load(text), original);
     EXPECT_EQ(messages, "");
     EXPECT_THAT(text, HasSubstr("\r\n      rot 90.000003 0.000000 -33.3"));
+    EXPECT_THAT(text, HasSubstr("\r\nworld\r\n   color 0.100000 0.200000 0.300000\r\n"));
     EXPECT_FALSE(write_world_file("no/folder/exported.zvm"));
+
+    active_mod_world = load("world\ncolor 0.5 0 1 0.25");
+    ASSERT_TRUE(write_world_file("exported.zvm"));
+    const std::string translucent = test::file_bytes("exported.zvm");
+    EXPECT_THAT(translucent, HasSubstr("\r\n   color 0.500000 0.000000 1.000000 0.250000\r\n"));
+    EXPECT_EQ(load(translucent).colors, active_mod_world.colors);
 }
 
 TEST_F(ModFile, ExportedRulesReadBackTheSame) {

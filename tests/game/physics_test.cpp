@@ -1,3 +1,4 @@
+#include "base/checks.h"
 #include "base/format.h"
 #include "game/match/ghosts.h"
 #include "game/match/playback.h"
@@ -8,6 +9,8 @@
 #include "support/match_fixture.h"
 
 #include <limits>
+
+#include <sys/resource.h>
 
 namespace zv {
 namespace {
@@ -22,6 +25,12 @@ using Blood = test::match_fixture;
 using BlowUp = test::match_fixture;
 
 constexpr double exact = 1e-6;
+
+long peak_memory_kb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 TEST_F(Ragdoll, StandsWhereTheRulesHaveItMeetItsOpponent) {
     const struct {
@@ -232,6 +241,26 @@ TEST_F(BlowUp, StopsTheMatchWithAMessageAndSparesTheNextOne) {
         EXPECT_FALSE(world.game_over);
         EXPECT_THAT(position_of(0, body_head), IsNear(dvec3{1, 0.4, 2.59}, 0.1));
     }
+}
+
+TEST_F(BlowUp, AllPiledAtOnePointTakeNoMoreThanABoundedStep) {
+    // Every body and object at one point touch at some six thousand points. A step that made all their
+    // contacts would take minutes and gigabytes; within the limit it takes a fraction of a second.
+    std::string mod;
+    for (int object = 0; object < max_env_objects; ++object) {
+        mod += string_printf("env_obj %i\nshape box\nsides 0.5 0.4 0.3\npos 1 0 1\n", object + 1);
+    }
+    start_in_mod(mod);
+    for (const player& who : fighters()) {
+        for (dBodyID body : who.bodies) {
+            dBodySetPosition(body, 1, 0, 1);
+        }
+    }
+    const long peak_before = peak_memory_kb();
+    begin_turn(10);
+    tick(3);
+    EXPECT_LT(peak_memory_kb() - peak_before, 512 * 1024);
+    EXPECT_TRUE(is_bounded(position_of(0, body_head)));
 }
 
 } // namespace

@@ -54,6 +54,7 @@ struct contact_record {
 
 std::array<contact_record, max_contact_records> contact_records;
 int contact_count = 0;
+int contacts_in_step = 0;
 
 surface surface_between(const side& a, const side& b) {
     using namespace physics_params;
@@ -190,6 +191,14 @@ void touch_each_other(const side& a, const side& b, std::span<const dContactGeom
     }
 }
 
+// The ground's pairs come first, so fighters and objects keep standing in a step that reaches the limit.
+std::span<const dContactGeom> within_step_limit(std::span<const dContactGeom> touches) {
+    const auto room = static_cast<std::size_t>(max_contacts_per_step - contacts_in_step);
+    const std::span<const dContactGeom> taken = touches.first(std::min(touches.size(), room));
+    contacts_in_step += static_cast<int>(taken.size());
+    return taken;
+}
+
 // The ground is the oldest geom of its space, so it is always the first of a pair.
 void contact_callback(dGeomID first, dGeomID second) {
     const side a(first);
@@ -200,14 +209,20 @@ void contact_callback(dGeomID first, dGeomID second) {
     std::array<dContactGeom, max_contacts_per_pair> found;
     const int count = dCollide(first, second, max_contacts_per_pair, found.data(), sizeof(dContactGeom));
     const auto end = std::remove_if(found.begin(), found.begin() + count, std::not_fn(is_usable));
-    const std::span<const dContactGeom> touches(found.begin(), end);
-    if (touches.empty()) {
+    const std::span<const dContactGeom> usable(found.begin(), end);
+    if (usable.empty()) {
         return;
     }
     if (b.is(geom_kind::blood)) {
-        join(a, b, touches.front());
+        join(a, b, usable.front());
         blood_drop_hit(blood_drops[b.info.body]);
-    } else if (a.is(geom_kind::ground)) {
+        return;
+    }
+    const std::span<const dContactGeom> touches = within_step_limit(usable);
+    if (touches.empty()) {
+        return;
+    }
+    if (a.is(geom_kind::ground)) {
         touch_ground(a, b, touches);
     } else {
         touch_each_other(a, b, touches);
@@ -253,6 +268,7 @@ void process_contacts() {
 
 bool step_with_contacts(collision_space space) {
     contact_count = 0;
+    contacts_in_step = 0;
     collide_space(space, contact_callback);
     if (!step_world()) {
         return false;

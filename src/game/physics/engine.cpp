@@ -22,10 +22,6 @@ namespace {
 constexpr float world_cfm = 0.2f;
 constexpr float world_erp = 0.1f;
 
-// Contact joints, not counting blood, that a frame can make without asking for memory. A heap of
-// shapes may need more; the group then grows, and that frame allocates.
-constexpr int reserved_contacts = 256;
-
 constexpr int space_count = 2;
 constexpr int max_geom_infos =
     space_count + max_players * part_count + max_blood_drops + max_env_objects + max_env_joints;
@@ -63,7 +59,7 @@ void start_ode_once() {
 
 // A group keeps the memory of the joints that it once held, so later frames need no more.
 void reserve_contacts() {
-    for (int count = 0; count < reserved_contacts + max_blood_drops; ++count) {
+    for (int count = 0; count < max_contacts_per_step + max_blood_drops; ++count) {
         create_contact_joint({}, nullptr, nullptr);
     }
     dJointGroupEmpty(contact_group);

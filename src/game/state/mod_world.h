@@ -7,6 +7,7 @@
 #include "game/state/templates.h"
 
 #include <array>
+#include <cstddef>
 
 namespace zv {
 
@@ -15,6 +16,19 @@ inline constexpr int max_env_joints = 16;
 inline constexpr int no_object = -1;
 
 inline constexpr float default_world_friction = 10000;
+
+// The world's colour table, and its entries that the colour of a `world` block sets.
+inline constexpr std::size_t world_color_count = 366;
+inline constexpr std::size_t world_block_colors = 20;
+
+using world_colors = std::array<float, world_color_count>;
+
+// Every entry 1.
+constexpr world_colors default_world_colors() {
+    world_colors colors;
+    colors.fill(1);
+    return colors;
+}
 
 // An environment object. A new record holds what a mod starts from.
 struct env_obj {
@@ -62,7 +76,7 @@ struct mod_world {
     bool shared_tables = true; // the mod does not tell the fighters apart
     std::array<env_obj, max_env_objects> objects;
     std::array<env_joint, max_env_joints> object_joints;
-    vec3 color{1, 1, 1};
+    world_colors colors = default_world_colors();
     float world_friction = default_world_friction;
     bool own_surfaces = false; // objects use their own friction and bounce
     int version = 0;

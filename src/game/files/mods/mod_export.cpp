@@ -43,8 +43,8 @@ std::string general_lines(mod_world& description) {
     if (!description.message.empty()) {
         text += line(0, "message", description.message);
     }
-    if (description.color != built_in.color) {
-        text += line(0, "world") + field_lines(1, {mod_color_field(description.color)});
+    if (description.colors != built_in.colors) {
+        text += line(0, "world") + field_lines(1, {mod_world_color_field(description)});
     }
     return text;
 }

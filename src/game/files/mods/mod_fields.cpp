@@ -80,6 +80,10 @@ mod_field mod_color_field(vec3& color) {
     return {"color", triple(color, number_kind::color)};
 }
 
+mod_field mod_world_color_field(mod_world& description) {
+    return {"color", mod_color_pattern{std::span(description.colors).first(world_block_colors)}};
+}
+
 mod_field mod_friction_field(mod_world& description) {
     return {"friction", number(description.world_friction)};
 }

@@ -29,8 +29,11 @@ std::vector<mod_field> mod_fields(joint_template& joint);
 std::vector<mod_field> mod_fields(env_obj& object);
 std::vector<mod_field> mod_fields(env_joint& joint);
 
-// The colour of a `world` block, and the friction of the floor.
+// The colour of a body, a joint or a block whose colour has no effect.
 mod_field mod_color_field(vec3& color);
+
+// The colour of a `world` block, and the friction of the floor.
+mod_field mod_world_color_field(mod_world& description);
 mod_field mod_friction_field(mod_world& description);
 
 } // namespace zv

@@ -25,7 +25,7 @@ std::vector<mod_field> fields_of_block(mod_parser& parser, vec3& unused_color) {
     case mod_context::env_obj_joint:
         return mod_fields(description.object_joints[parser.index]);
     case mod_context::world:
-        return {mod_color_field(description.color)};
+        return {mod_world_color_field(description)};
     case mod_context::tint:
         return {mod_color_field(unused_color)};
     default:

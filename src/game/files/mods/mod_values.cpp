@@ -15,6 +15,7 @@ namespace {
 constexpr std::array<std::string_view, 3> shape_names{"sphere", "box", "cylinder"};
 constexpr std::array<std::string_view, 2> material_names{"flesh", "steel"};
 constexpr std::size_t rgb_channels = 3;
+constexpr std::size_t rgba_channels = 4;
 
 bool refuse(const std::string& message) {
     print_error("%s\n", message.c_str());
@@ -82,6 +83,17 @@ bool read(const mod_line& line, const mod_numbers<Number>& field) {
                                [&](double written) { return stored_form<Number>(written, field.kind); });
     }
     return numbers.has_value();
+}
+
+bool read(const mod_line& line, const mod_color_pattern& field) {
+    std::array<float, rgba_channels> channels{};
+    if (!read(line, mod_numbers<float>{channels, number_kind::color})) {
+        return false;
+    }
+    for (std::size_t entry = 0; entry < field.entries.size(); ++entry) {
+        field.entries[entry] = channels[entry % rgba_channels];
+    }
+    return true;
 }
 
 bool read(const mod_line& line, const mod_range& field) {
@@ -179,6 +191,10 @@ std::optional<std::string> text_of(const mod_numbers<Number>& field) {
         text += (text.empty() ? "" : " ") + exact_text(number, field.kind);
     }
     return text;
+}
+
+std::optional<std::string> text_of(const mod_color_pattern& field) {
+    return text_of(mod_numbers<float>{field.entries.first(rgba_channels), number_kind::color});
 }
 
 std::optional<std::string> text_of(const mod_range& field) {

@@ -37,6 +37,11 @@ struct mod_numbers {
     number_kind kind = number_kind::any;
 };
 
+// A colour whose channels are repeated over the entries, as r, g, b, a, r, g, b, a and so on.
+struct mod_color_pattern {
+    std::span<float> entries;
+};
+
 struct mod_range {
     float& high;
     float& low;
@@ -59,8 +64,9 @@ struct mod_threshold {
     int& threshold;
 };
 
-using mod_value = std::variant<mod_numbers<float>, mod_numbers<double>, mod_range, mod_thrust, mod_flags,
-                               mod_visible, mod_threshold, shape_kind*, material_kind*>;
+using mod_value =
+    std::variant<mod_numbers<float>, mod_numbers<double>, mod_color_pattern, mod_range, mod_thrust, mod_flags,
+                 mod_visible, mod_threshold, shape_kind*, material_kind*>;
 
 // Stores the line's parameter; false, with a message and the field untouched, when it is unusable.
 bool read_mod_value(const mod_line& line, const mod_value& value);
