@@ -16,7 +16,8 @@ inline constexpr double step_size = 0.006;
 
 // Not counting blood. A step's time grows with the cube of its contacts: the sixteen objects heaped
 // make some 300, while shapes piled at one point by a damaged file would make thousands, and a step
-// that takes minutes. Past these the remaining pairs of the step pass through each other.
+// that takes minutes. Past these a step makes no more contacts, and the shapes it leaves out pass
+// through each other.
 inline constexpr int max_contacts_per_step = 384;
 
 // The match and the ghost preview share a world but never touch.

@@ -23,7 +23,7 @@ inline constexpr std::size_t world_block_colors = 20;
 
 using world_colors = std::array<float, world_color_count>;
 
-// Every entry 1.
+// The table of a world that no mod has coloured.
 constexpr world_colors default_world_colors() {
     world_colors colors;
     colors.fill(1);
