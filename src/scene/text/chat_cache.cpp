@@ -183,13 +183,19 @@ void release_storage() {
     framebuffer = {};
 }
 
+// The card cannot hold the framebuffer cache: the chat is drawn directly from now on.
+void refuse_framebuffer() {
+    std::fputs("error\n", stdout);
+    framebuffer = {};
+    framebuffer_allowed = false;
+    set_option(opt::chatcache, static_cast<int>(chat_cache_mode::direct));
+}
+
 bool make_framebuffer_storage() {
     if (attach_framebuffer_storage()) {
         return true;
     }
-    std::fputs("error\n", stdout);
-    chat_cache_fbo_free();
-    set_option(opt::chatcache, static_cast<int>(chat_cache_mode::direct));
+    refuse_framebuffer();
     return false;
 }
 
@@ -258,8 +264,7 @@ void chat_cache_surface_free() {
 void chat_cache_fbo_create() {
     framebuffer_allowed = GLEW_EXT_framebuffer_object;
     if (!framebuffer_allowed) {
-        std::fputs("error\n", stdout);
-        set_option(opt::chatcache, static_cast<int>(chat_cache_mode::direct));
+        refuse_framebuffer();
     }
     chat_changed = true;
 }
