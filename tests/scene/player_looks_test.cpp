@@ -74,6 +74,24 @@ TEST_F(PlayerLooks, ComeFromTheFolderAndLeaveWithItsOwner) {
     }
 }
 
+TEST_F(PlayerLooks, DressedAgainMidMatchAFighterKeepsWhatItsTrailsDrew) {
+    test::put_file("custom/ann/item.dat", "TRAILCOL 0;0 2\n");
+    load_player_slot(0, "ann");
+    Trail& trail = *get_trail(0, 0);
+    trail.addPoint({0, 0, 0}, {0, 0, 1});
+    trail.addPoint({1, 0, 0}, {1, 0, 1});
+    trail.age(1);
+
+    load_player_slot(0, "ann");
+    EXPECT_TRUE(trail.enabled());
+    EXPECT_EQ(trail.vertices().size(), 4U);
+    test::put_file("custom/ann/item.dat", "");
+    load_player_slot(0, "ann");
+    EXPECT_FALSE(trail.enabled());
+    trail.age(1);
+    EXPECT_EQ(trail.vertices().size(), 4U) << "it fades on out of sight";
+}
+
 TEST_F(PlayerLooks, OfAMatchSurviveAVideoResetAndOnlyAServersAreSaved) {
     set_player_name(0, "ann");
     for (const customs_source source : {customs_source::replay, customs_source::server}) {
