@@ -12,8 +12,6 @@
 #include "scene/looks/flames.h"
 #include "scene/looks/trails.h"
 
-#include <array>
-
 namespace zv {
 
 namespace {
