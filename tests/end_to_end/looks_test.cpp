@@ -1,4 +1,5 @@
 #include "support/running_game.h"
+#include "support/tga_file.h"
 
 #include <gmock/gmock.h>
 
@@ -53,6 +54,38 @@ TEST_P(Looks, AFolderDressesAFighterEvenAfterAVideoReset) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithShadersOffAndOn, Looks, testing::Values("0", "1"));
+
+bool is_blue(screen_color c) {
+    return c.b > std::max(c.r, c.g) + clear_lead;
+}
+
+TEST(ScriptLooks, AGradientOfNoColourGivesTheLimbsBackWhatTheirFolderHolds) {
+    constexpr long plainly_seen = 40;
+    running_game game;
+    put_file("custom/ann/item.dat", "GRADCOL1 0;6 10 9 10 15 10 16 10\nGRADCOL2 0;6 10 9 10 15 10 16 10\n");
+    for (const char* shin : {"l_leg", "r_leg"}) {
+        put_file(std::string("custom/ann/") + shin + ".tga", plain_tga(0, 0, 255));
+    }
+    game.start_free_play({"-width", "480", "-height", "360", "-hud", "0"});
+    game.command("loadplayer 0 Ann");
+    game.wait_frames(5);
+    ASSERT_GT(count(game, is_green), plainly_seen);
+    ASSERT_GT(count(game, is_blue), plainly_seen);
+
+    game.lua("set_gradient_primary_color(0, 0) set_gradient_secondary_color(0, 0)");
+    game.wait_frames(5);
+    EXPECT_LT(count(game, is_green), plainly_seen);
+
+    game.lua("set_gradient_color(0, 10, 10)");
+    game.wait_frames(5);
+    EXPECT_GT(count(game, is_green), plainly_seen);
+    EXPECT_LT(count(game, is_blue), plainly_seen);
+
+    game.lua("set_gradient_color(0, 0, 0)");
+    game.wait_frames(5);
+    EXPECT_LT(count(game, is_green), plainly_seen);
+    EXPECT_GT(count(game, is_blue), plainly_seen);
+}
 
 } // namespace
 } // namespace zv::test

@@ -36,6 +36,7 @@ const decoding decodings[] = {
      3,
      {3, 2, 1, 3, 2, 1, 6, 5, 4, 9, 8, 7}},
     {"a run past the end", {.type = 11, .bits = 8, .width = 2, .data = {0x00, 1, 0xff, 7}}, 1, {1, 7, 7, 7}},
+    {"no image data, in white", {.type = 0, .bits = 32, .width = 2}, 3, bytes(12, 255)},
 };
 
 TEST(Tga, DecodesEveryPixelLayout) {

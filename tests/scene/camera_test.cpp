@@ -160,6 +160,21 @@ TEST(CameraLimits, AnEyeOnItsTargetOrUnderTheFloorGivesRealAngles) {
     EXPECT_TRUE(std::isfinite(camera_state.pitch));
 }
 
+TEST(CameraModes, AimingAtAPointGivesAYawFromMinus90To270) {
+    const struct {
+        vec3 toward;
+        float yaw;
+    } aims[] = {{{1, 1, 0}, 45}, {{-1, 1, 0}, -45}, {{1, -1, 0}, 135}, {{-1, -1, 0}, 225},
+                {{1, 0, 1}, 90}, {{-1, 0, 0}, -90}, {{0, -1, 0}, 180}};
+    for (const auto& [toward, yaw] : aims) {
+        place_camera(camera_mode::free);
+        camera_look_at(camera_get_eye() + toward);
+        EXPECT_FLOAT_EQ(camera_state.yaw, yaw) << toward.x << " " << toward.y;
+        camera_move_eye(camera_get_target() - toward);
+        EXPECT_FLOAT_EQ(camera_state.yaw, yaw) << toward.x << " " << toward.y;
+    }
+}
+
 TEST(SmartCamera, GivesWayToZoomingButNotToTurning) {
     place_camera(camera_mode::follow);
     set_option(opt::smartcam, 1);

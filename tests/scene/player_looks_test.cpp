@@ -74,6 +74,69 @@ TEST_F(PlayerLooks, ComeFromTheFolderAndLeaveWithItsOwner) {
     }
 }
 
+TEST_F(PlayerLooks, WearOnlyWhatTheirRecordStillAsksFor) {
+    using slot_of = const texture& (*)(const player_texture_set&);
+    const struct {
+        const char* record_before;
+        const char* record_after;
+        bool file_broken;
+        slot_of slot;
+        worn before;
+        worn after;
+    } cases[] = {
+        {"GRADCOL1 0;6 2\nGRADCOL2 0;6 4\n", "", false,
+         [](const player_texture_set& set) -> const texture& { return set.bodies[body_r_biceps]; },
+         worn::other, worn::nothing},
+        {"", "TEXBODY 0;0 0 0 1\n", false,
+         [](const player_texture_set& set) -> const texture& { return set.bodies[body_stomach]; }, worn::own,
+         worn::nothing},
+        {"", "TEXJOINT 0;1\n", false,
+         [](const player_texture_set& set) -> const texture& { return set.joints[joint_neck]; }, worn::own,
+         worn::nothing},
+        {"", "TEXGROUND 0;1\n", false,
+         [](const player_texture_set& set) -> const texture& { return set.ground; }, worn::own,
+         worn::nothing},
+        {"ITEM 0;0 0 0 0 0 0 0 0 2 4\n", "", false,
+         [](const player_texture_set& set) -> const texture& { return set.split; }, worn::other,
+         worn::nothing},
+        {"", "", true,
+         [](const player_texture_set& set) -> const texture& { return set.bodies[body_stomach]; }, worn::own,
+         worn::own},
+    };
+    for (const auto& row : cases) {
+        put_pictures("custom/bob", {"stomach", "j_neck", "ground"});
+        test::put_file("custom/bob/item.dat", row.record_before);
+        load_player_slot(0, "bob");
+        EXPECT_EQ(kind_of(row.slot(pictures)), row.before) << row.record_before;
+
+        test::put_file("custom/bob/item.dat", row.record_after);
+        if (row.file_broken) {
+            test::put_file("custom/bob/stomach.tga", "not a picture");
+        }
+        load_player_slot(0, "bob");
+        EXPECT_EQ(kind_of(row.slot(pictures)), row.after)
+            << row.record_before << " then " << row.record_after;
+    }
+}
+
+TEST_F(PlayerLooks, DressedAgainMidMatchAFighterKeepsWhatItsTrailsDrew) {
+    test::put_file("custom/ann/item.dat", "TRAILCOL 0;0 2\n");
+    load_player_slot(0, "ann");
+    Trail& trail = *get_trail(0, 0);
+    trail.addPoint({0, 0, 0}, {0, 0, 1});
+    trail.addPoint({1, 0, 0}, {1, 0, 1});
+    trail.age(1);
+
+    load_player_slot(0, "ann");
+    EXPECT_TRUE(trail.enabled());
+    EXPECT_EQ(trail.vertices().size(), 4U);
+    test::put_file("custom/ann/item.dat", "");
+    load_player_slot(0, "ann");
+    EXPECT_FALSE(trail.enabled());
+    trail.age(1);
+    EXPECT_EQ(trail.vertices().size(), 4U) << "it fades on out of sight";
+}
+
 TEST_F(PlayerLooks, OfAMatchSurviveAVideoResetAndOnlyAServersAreSaved) {
     set_player_name(0, "ann");
     for (const customs_source source : {customs_source::replay, customs_source::server}) {

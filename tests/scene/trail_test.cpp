@@ -55,6 +55,17 @@ TEST_F(TrailRibbon, FadesEvenlyInColourAndSuddenlyWithATexture) {
     EXPECT_NEAR(trail.vertices()[0].color.a, 0.4, 1e-5);
     EXPECT_EQ(trail.vertices()[1].color.a, 0);
 
+    // Quads that live longer fade as fast, and stay on, clear, to the end of their life.
+    trail.reset();
+    trail.setLife(300);
+    reach(0);
+    reach(1);
+    quads_after_aging(10);
+    EXPECT_NEAR(trail.vertices()[0].color.a, 0.4, 1e-5);
+    EXPECT_EQ(quads_after_aging(288), 1);
+    EXPECT_EQ(trail.vertices()[0].color.a, 0);
+    trail.setLife(Trail::default_life);
+
     const texture picture;
     trail.reset();
     trail.enable({}, &picture);

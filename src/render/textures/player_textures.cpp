@@ -32,15 +32,20 @@ std::string bump_file(const std::string& color_file) {
     return color_file + "_bump";
 }
 
-// A picture that cannot be read leaves the slot as it was.
+// A file that cannot be read leaves the slot as it was when it already holds that file, and empty
+// otherwise: so the slot wears that file's picture, or nothing.
 bool load_into(texture& slot, std::string_view folder, std::string_view name,
                texture_backing backing = texture_backing::none) {
     texture fresh;
-    if (!fresh.load(folder, name, backing)) {
-        return false;
+    if (fresh.load(folder, name, backing)) {
+        slot = std::move(fresh);
+        return true;
     }
-    slot = std::move(fresh);
-    return true;
+    if (slot.name() == std::string(folder).append("/").append(name)) {
+        return slot.isLoaded();
+    }
+    slot.release();
+    return false;
 }
 
 gradient_layout layout_of(int player, int body) {

@@ -33,8 +33,8 @@ void destroy_player_textures();
 // Whether this player's slots take pictures now.
 bool has_player_textures(int player);
 
-// Each of these fills one slot, reading its file again. False when there is no such slot or the
-// file cannot be read; the slot then keeps what it held.
+// Each of these fills one slot, reading its file again, and tells whether the slot now wears that file.
+// A file that cannot be read empties the slot, unless the slot holds that same file already and keeps it.
 bool load_body_texture(int player, int body, std::string_view folder);
 bool load_body_bump_texture(int player, int body, std::string_view folder);
 bool load_joint_texture(int player, int joint, std::string_view folder);

@@ -31,6 +31,8 @@ public:
     void release();
 
     bool isLoaded() const { return loaded_; }
+    // "<folder>/<name>" of the file that it holds; empty for a made picture or none.
+    const std::string& name() const { return name_; }
     // 0 while there is no picture.
     GLuint glName() const { return picture_.name(); }
     int width() const { return side_; }

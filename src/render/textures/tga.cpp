@@ -17,6 +17,9 @@ constexpr int run_length_type_bit = 8;
 constexpr int run_packet_bit = 0x80;
 constexpr std::size_t longest_packet = 128;
 
+// The image type of a file that holds no pixels.
+constexpr int no_image_type = 0;
+
 // An image type without its run-length bit.
 enum class pixel_kind { color_mapped = 1, true_color = 2, grey = 3 };
 
@@ -87,10 +90,14 @@ std::optional<int> decoded_components(const tga_header& header) {
     case pixel_kind::grey:
         return size == 1 || size == 2 ? std::optional(size) : std::nullopt;
     }
-    if (header.type != 0) {
-        print_error("error: unknown TGA image type %i!\n", header.type);
-    }
+    print_error("error: unknown TGA image type %i!\n", header.type);
     return std::nullopt;
+}
+
+// A file of this type holds no pixels; its picture is white, so that what wears it shows its own colour.
+image blank_image(const tga_header& header) {
+    const std::size_t bytes = static_cast<std::size_t>(header.width) * header.height * rgb_components;
+    return {header.width, header.height, rgb_components, std::vector<std::uint8_t>(bytes, full_channel)};
 }
 
 bool has_usable_size(const tga_header& header, int max_side) {
@@ -189,6 +196,9 @@ std::optional<image> decode_tga(std::string_view bytes, int max_side) {
     const tga_header header = parse_header(*header_bytes);
     if (!has_usable_size(header, max_side) || !take(bytes, header.id_length)) {
         return std::nullopt;
+    }
+    if (header.type == no_image_type) {
+        return blank_image(header);
     }
     const auto components = decoded_components(header);
     const auto color_map = take(bytes, header.map_size());

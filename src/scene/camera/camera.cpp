@@ -11,6 +11,9 @@ namespace zv {
 
 namespace {
 
+constexpr float half_turn_degrees = full_turn_degrees / 2;
+constexpr float quarter_turn_degrees = full_turn_degrees / 4;
+
 // What the shop camera circles, and how far aside it looks per unit of distance.
 vec3 shop_anchor;
 float shop_side_offset = 0;
@@ -19,9 +22,18 @@ float full_circle_degrees(float angle) {
     return angle < 0 ? degrees(angle) + full_turn_degrees : degrees(angle);
 }
 
+// The heading of a direction, from -90 up to 270 degrees; 0 straight up or down.
+float yaw_toward(vec3 direction) {
+    if (direction.y == 0) {
+        return direction.x == 0 ? 0 : std::copysign(quarter_turn_degrees, direction.x);
+    }
+    const float yaw = degrees(std::atan(direction.x / direction.y));
+    return direction.y < 0 ? yaw + half_turn_degrees : yaw;
+}
+
 void aim_at_target() {
     const vec3 direction = (view.target - view.eye).normalized();
-    camera_state.yaw = full_circle_degrees(std::atan2(direction.x, direction.y));
+    camera_state.yaw = yaw_toward(direction);
     camera_state.pitch = degrees(std::asin(std::clamp(direction.z, -1.0f, 1.0f)));
 }
 

@@ -12,8 +12,6 @@
 #include "scene/looks/flames.h"
 #include "scene/looks/trails.h"
 
-#include <array>
-
 namespace zv {
 
 namespace {
@@ -23,53 +21,58 @@ constexpr std::string_view default_folder = "custom/zorv";
 // Set when a fighter's looks came with the match, so that no item.dat must replace them.
 bool looks_came_with_match = false;
 
-// Whose pictures each fighter's slot wears: a picture that cannot be read keeps the wearer's earlier one,
-// never another fighter's.
-std::array<name_string, max_fighters> picture_wearers;
-
 bool is_fighter(int player) {
     return is_index(player, world.num_players);
 }
 
-void load_joint_textures(int player, int joint, std::string_view folder) {
-    const player_customs& looks = players[player].customs;
-    if (!looks.default_joint_bump[joint]) {
-        load_joint_bump_texture(player, joint, folder);
-    }
-    if (!looks.default_joint_texture[joint]) {
-        load_joint_texture(player, joint, folder);
+// Fills a slot from its file when the record asks for one, and empties it otherwise.
+template <typename Load>
+void wear_when_asked(bool asked, texture& slot, Load load) {
+    if (asked) {
+        load();
+    } else {
+        slot.release();
     }
 }
 
-void load_floor_textures(int player, std::string_view folder) {
-    load_player_dq_texture(player, folder, "dq");
-    if (!players[player].customs.default_ground_texture) {
-        load_player_ground_texture(player, folder, "ground");
-    }
+void load_joint_textures(int player, int joint, const std::optional<std::string>& folder) {
+    const player_customs& looks = players[player].customs;
+    player_texture_set& worn = player_textures[player];
+    wear_when_asked(folder && !looks.default_joint_bump[joint], worn.joint_bumps[joint],
+                    [&] { return load_joint_bump_texture(player, joint, *folder); });
+    wear_when_asked(folder && !looks.default_joint_texture[joint], worn.joints[joint],
+                    [&] { return load_joint_texture(player, joint, *folder); });
+}
+
+void load_floor_textures(int player, const std::optional<std::string>& folder) {
+    player_texture_set& worn = player_textures[player];
+    wear_when_asked(folder.has_value(), worn.dq,
+                    [&] { return load_player_dq_texture(player, *folder, "dq"); });
+    wear_when_asked(folder && !players[player].customs.default_ground_texture, worn.ground,
+                    [&] { return load_player_ground_texture(player, *folder, "ground"); });
 }
 
 void load_badge(int player) {
     player_customs& looks = players[player].customs;
+    player_texture_set& worn = player_textures[player];
     const auto [left, right] = looks.split_colors;
     if (left != color_none && right != color_none) {
         set_player_split_colors(player, color_get_rgb(left), color_get_rgb(right));
+    } else {
+        worn.split.release();
     }
-    looks.has_icon =
-        picture_folder(player) && load_player_icon(player, players[player].folder_name, "custom");
+    looks.has_icon = false;
+    wear_when_asked(picture_folder(player).has_value(), worn.icon, [&] {
+        return looks.has_icon = load_player_icon(player, players[player].folder_name, "custom");
+    });
 }
 
-// The pictures of the fighter's record on its body, its badge and the floor. A picture that cannot
-// be read leaves the one that the same fighter wore before.
+// The pictures of the fighter's record on its body, its badge and the floor, and nothing else. A file
+// that cannot be read leaves the picture that the slot took from that same file before.
 void put_on_pictures(int player) {
-    if (picture_wearers[player] != players[player].folder_name) {
-        player_textures[player] = {};
-        picture_wearers[player] = players[player].folder_name;
-    }
     load_player_body_textures(player);
     load_badge(player);
-    if (const std::optional<std::string> folder = picture_folder(player)) {
-        load_floor_textures(player, *folder);
-    }
+    load_floor_textures(player, picture_folder(player));
 }
 
 // Puts on what the fighter's record says.
@@ -115,14 +118,19 @@ void set_player_body(int player, int part) {
     }
     const player_customs& looks = players[player].customs;
     const std::optional<std::string> folder = picture_folder(player);
+    player_texture_set& worn = player_textures[player];
     if (looks.default_body_bump[part]) {
         load_body_bump_texture(player, part, default_folder);
     } else if (folder) {
         load_body_bump_texture(player, part, *folder);
+    } else {
+        worn.body_bumps[part].release();
     }
     if (looks.default_body_texture[part]) {
         load_body_texture(player, part, default_folder);
-    } else if (folder && load_body_texture(player, part, *folder)) {
+    } else if (!folder) {
+        worn.bodies[part].release();
+    } else if (load_body_texture(player, part, *folder)) {
         return;
     }
     if (part == body_head && !load_body_texture(player, part, default_folder)) {
@@ -142,10 +150,9 @@ void load_player_body_textures(int player) {
     for (int part = 0; part < body_count; ++part) {
         set_player_body(player, part);
     }
-    if (const std::optional<std::string> folder = picture_folder(player)) {
-        for (int joint = 0; joint < joint_count; ++joint) {
-            load_joint_textures(player, joint, *folder);
-        }
+    const std::optional<std::string> folder = picture_folder(player);
+    for (int joint = 0; joint < joint_count; ++joint) {
+        load_joint_textures(player, joint, folder);
     }
 }
 

@@ -18,6 +18,8 @@ constexpr float scene_alpha_cut = 0.5f;
 
 // A textured ribbon stays solid for long and then goes quickly: its gap to this grows by half.
 constexpr float just_over_opaque = 1.00001f;
+// A coloured ribbon fades evenly over this many frames, however long its quads live.
+constexpr float fading_frames = Trail::default_life;
 
 } // namespace
 
@@ -33,9 +35,16 @@ void Trail::reset() {
 }
 
 void Trail::enable(const trail_colors& colors, const texture* image) {
+    // The limb went on while the ribbon was off: the next point starts it afresh.
+    started_ = started_ && enabled_;
     colors_ = colors;
     texture_ = image;
     enabled_ = true;
+}
+
+void Trail::turnOff() {
+    texture_ = nullptr;
+    enabled_ = false;
 }
 
 void Trail::disable() {
@@ -64,7 +73,7 @@ void Trail::addPoint(const vec3& a, const vec3& b) {
 }
 
 void Trail::age(int frames) {
-    const float linear_fade = static_cast<float>(frames) / static_cast<float>(life_);
+    const float linear_fade = static_cast<float>(frames) / fading_frames;
     live_count_ = 0;
     for (std::size_t index = 0; index < segments_.size(); ++index) {
         TrailSegment& segment = segments_[index];

@@ -40,6 +40,9 @@ public:
     // Turns the ribbon off and empties it.
     void disable();
 
+    // Turns the ribbon off, and lets go of its texture; what it drew goes on fading out of sight.
+    void turnOff();
+
     // Joins the two points to those of the last call, unless they have not moved.
     void addPoint(const vec3& a, const vec3& b);
 

@@ -75,7 +75,7 @@ void trails_configure(int player) {
     const std::optional<std::string> folder = picture_folder(player);
     for (int limb = 0; limb < limb_count; ++limb) {
         auto& [trail, picture] = (*trails)[player][limb];
-        trail.disable();
+        trail.turnOff();
         picture.release();
         if (folder && !looks.default_trail_texture[limb] &&
             picture.load(*folder, limb_body_pairs[limb].picture)) {
@@ -88,11 +88,9 @@ void trails_configure(int player) {
 
 void trails_update() {
     for_each_trail([](Trail& trail, const player& fighter, const limb_body_pair& limb) {
-        if (trail.enabled()) {
-            trail.addPoint(to_vec3(body_position(fighter.bodies[limb.head])),
-                           to_vec3(body_position(fighter.bodies[limb.tail])));
-            trail.age(1);
-        }
+        trail.addPoint(to_vec3(body_position(fighter.bodies[limb.head])),
+                       to_vec3(body_position(fighter.bodies[limb.tail])));
+        trail.age(1);
     });
 }
 

@@ -16,7 +16,7 @@ Trail* get_trail(int player, int limb);
 // Empties every trail, when a match starts or is reset.
 void trails_reset();
 
-// Gives a fighter's trails the textures and colours of its looks.
+// Gives a fighter's trails the textures and colours of its looks; what they drew fades out as before.
 void trails_configure(int player);
 
 // Extends and ages the trails by one simulated frame.

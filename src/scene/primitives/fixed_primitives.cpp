@@ -266,42 +266,59 @@ void draw_facing_disc(vec3 position, float radius) {
     glEnable(GL_LIGHTING);
 }
 
-// The pole of the half that stands for a hinge axis, in the body's frame; nothing for no axis.
-std::optional<vec3> pole_for(vec3 axis) {
+// Which half of a sphere stands for a hinge axis, and how the drawn shape is turned, in the body's frame.
+struct hemisphere_cut {
+    vec3 kept;          // the plane through the centre that keeps the half on this side
+    float turn_degrees; // about turn_axis
+    vec3 turn_axis;
+    bool cap_faces_back; // the cap is turned the other way about x
+};
+
+// Nothing for no axis, which keeps the whole sphere.
+std::optional<hemisphere_cut> cut_for(vec3 axis) {
+    constexpr vec3 x_axis{1, 0, 0};
+    constexpr vec3 y_axis{0, 1, 0};
     if (axis.y != 0) {
-        return vec3{0, 0, axis.y < 0 ? 1.0f : -1.0f};
+        return axis.y < 0 ? hemisphere_cut{{0, 0, 1}, 90, x_axis, false}
+                          : hemisphere_cut{{0, 0, -1}, -90, x_axis, false};
     }
     if (axis.z != 0) {
-        return vec3{0, axis.z > 0 ? 1.0f : -1.0f, 0};
+        return axis.z < 0 ? hemisphere_cut{{0, -1, 0}, 180, x_axis, false}
+                          : hemisphere_cut{{0, 1, 0}, 0, x_axis, false};
     }
     if (axis.x != 0) {
-        return vec3{0, axis.x < 0 ? 1.0f : -1.0f, 0};
+        return axis.x < 0 ? hemisphere_cut{{0, 1, 0}, 90, y_axis, false}
+                          : hemisphere_cut{{0, -1, 0}, 90, y_axis, true};
     }
     return std::nullopt;
 }
 
-// Turns the z axis to point away from a pole that lies along y or z.
-void turn_away_from(vec3 pole) {
-    glRotatef(degrees(std::atan2(pole.y, -pole.z)), 1, 0, 0);
+void turn(const hemisphere_cut& cut) {
+    glRotatef(cut.turn_degrees, cut.turn_axis.x, cut.turn_axis.y, cut.turn_axis.z);
 }
 
-void keep_half_toward(vec3 pole) {
-    const double plane[] = {pole.x, pole.y, pole.z, 0};
+void keep_half(const hemisphere_cut& cut) {
+    const double plane[] = {cut.kept.x, cut.kept.y, cut.kept.z, 0};
     glClipPlane(GL_CLIP_PLANE0, plane);
     glEnable(GL_CLIP_PLANE0);
 }
 
-// Textures stay put on the body; a bare sphere is turned so that the cut runs along its equator.
-void draw_sphere_to_cut(const primitive_pose& pose, float radius, vec3 pole,
-                        const surface_textures& textures) {
+// The cap disc lies in the plane of the cut once it is turned with the shape.
+void close_cut(const hemisphere_cut& cut, float radius) {
+    constexpr float cap_turn_degrees = 90;
+    glRotatef(cut.cap_faces_back ? -cap_turn_degrees : cap_turn_degrees, 1, 0, 0);
+    draw_list_scaled(fixed_resources.shape_lists.fine_disc, radius);
+}
+
+// A bare sphere is faceted; a textured one is smooth.
+void draw_whole_sphere(const primitive_pose& pose, float radius, const surface_textures& textures) {
     if (is_bump_mapped(textures)) {
         draw_bump_sphere(pose, radius, names_of(textures));
     } else if (is_loaded(textures.color)) {
+        glShadeModel(GL_SMOOTH);
         textures.color->bind();
         draw_list_scaled(fixed_resources.uv_sphere_list, radius);
     } else {
-        const matrix_scope model_view;
-        turn_away_from(pole);
         draw_list_scaled(fixed_resources.sphere_list, radius);
     }
 }
@@ -352,17 +369,27 @@ void draw_prim_hemisphere(const primitive_pose& pose, float radius, vec3 axis, h
                           const surface_textures& textures) {
     leave_batched_shadow();
     const pose_scope placed(pose);
-    const std::optional<vec3> pole = pole_for(axis);
+    const std::optional<hemisphere_cut> cut = cut_for(axis);
+    // A bare sphere turns with its cap; a texture stays put on the body, and only the cap turns.
+    const bool bare = !is_bump_mapped(textures) && !is_loaded(textures.color);
     begin_solid();
+    glShadeModel(GL_FLAT);
     glDisable(GL_CULL_FACE);
-    if (pole) {
-        keep_half_toward(*pole);
+    if (cut) {
+        keep_half(*cut);
+        if (bare) {
+            turn(*cut);
+        }
     }
-    draw_sphere_to_cut(pose, radius, pole.value_or(vec3{}), textures);
+    draw_whole_sphere(pose, radius, textures);
     glDisable(GL_CLIP_PLANE0);
-    if (pole && cap == hemisphere_cap::closed) {
-        turn_away_from(*pole);
-        draw_list_scaled(fixed_resources.shape_lists.fine_disc, radius);
+    if (cut) {
+        if (!bare) {
+            turn(*cut);
+        }
+        if (cap == hemisphere_cap::closed) {
+            close_cut(*cut, radius);
+        }
     }
     glDisable(GL_TEXTURE_2D);
     glEnable(GL_CULL_FACE);

@@ -119,12 +119,24 @@ void set_gradient_end(script_call& call) {
     load_player_body_textures(fighter);
 }
 
+// Whether every body that takes a gradient has these two colours already. The head takes none, and so
+// cannot tell.
+bool wears_gradient_of(const player_customs& customs, int first, int second) {
+    for (int body = 0; body < body_count; ++body) {
+        if (wears_gradient(body) &&
+            (customs.gradient_colors1[body] != first || customs.gradient_colors2[body] != second)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void set_gradient_color(script_call& call) {
     const int fighter = call.playerIndex(1);
     const int first = call.colorId(2);
     const int second = call.colorId(3);
     player_customs& customs = players[fighter].customs;
-    if (customs.gradient_colors1[body_head] == first && customs.gradient_colors2[body_head] == second) {
+    if (wears_gradient_of(customs, first, second)) {
         return;
     }
     for (int body = 0; body < body_count; ++body) {
@@ -132,7 +144,12 @@ void set_gradient_color(script_call& call) {
             customs.gradient_colors1[body] = first;
             customs.gradient_colors2[body] = second;
             customs.body_colors[body] = first == second ? first : color_white;
-            set_body_gradient(fighter, body, color_get_rgb(first), color_get_rgb(second));
+            if (first == color_none && second == color_none) {
+                // No gradient: the body wears what its record names, or nothing.
+                set_player_body(fighter, body);
+            } else {
+                set_body_gradient(fighter, body, color_get_rgb(first), color_get_rgb(second));
+            }
         }
     }
 }
