@@ -9,16 +9,6 @@
 
 namespace zv {
 
-namespace {
-
-SDL_Event motion_to(const SDL_MouseButtonEvent& click) {
-    SDL_Event event{};
-    event.motion = {.type = SDL_MOUSEMOTION, .x = click.x, .y = click.y};
-    return event;
-}
-
-} // namespace
-
 GuiFonts::GuiFonts()
     : text(font_small), title(font_medium), whiteText(font_small, gui_color::white),
       whiteTitle(font_medium, gui_color::white) {}
@@ -65,19 +55,7 @@ Desktop::~Desktop() {
     gcn::Gui::setTop(nullptr);
 }
 
-// The toolkit learns what is under the mouse only as it moves, and a button that has not learnt it ignores
-// a click. But menus also change under a mouse that keeps still.
 void Desktop::handleEvent(const SDL_Event& event) {
-    if (event.type == SDL_MOUSEBUTTONDOWN) {
-        deliver(motion_to(event.button));
-    }
-    deliver(event);
-    if (event.type == SDL_MOUSEBUTTONUP) {
-        deliver(motion_to(event.button));
-    }
-}
-
-void Desktop::deliver(const SDL_Event& event) {
     input_.pushInput(event);
     forgetClosedWidgets();
     handleKeyInput();

@@ -29,7 +29,7 @@ public:
     Desktop& operator=(const Desktop&) = delete;
 
     // Delivers the event at once, so that the game and the widgets see all input in the same order
-    // however long a frame takes.
+    // however long a frame takes: a line that Return sends holds every letter typed before it.
     void handleEvent(const SDL_Event& event);
 
     gcn::Container& top() { return top_; }
@@ -54,7 +54,6 @@ private:
         void drawRectangle(const gcn::Rectangle& area) override;
     };
 
-    void deliver(const SDL_Event& event);
     void forgetClosedWidgets();
 
     Graphics graphics_;

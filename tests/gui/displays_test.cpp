@@ -75,12 +75,15 @@ TEST_F(Displays, TheMainMenuIsCentredAndWorksFromTheKeyboard) {
     EXPECT_THAT(open_displays(), ElementsAre(display_id::setup_menu));
 }
 
-TEST_F(Displays, AMouseThatKeepsStillClicksTheRowThatAppearedUnderIt) {
+TEST_F(Displays, ARowThatAppearedUnderAStillMouseTakesTheClickOnlyOnceTheMouseMoves) {
     enter_screen_state(screen_state::main_menu);
     const point fifth_row = middle_of("Setup");
     click(fifth_row);
     gui_root->pushInput(button_event(SDL_MOUSEBUTTONDOWN, fifth_row, SDL_BUTTON_LEFT));
     gui_root->pushInput(button_event(SDL_MOUSEBUTTONUP, fifth_row, SDL_BUTTON_LEFT));
+    EXPECT_THAT(open_displays(), ElementsAre(display_id::setup_menu));
+
+    click(fifth_row);
     EXPECT_THAT(open_displays(), ElementsAre(display_id::scripts));
 }
 

@@ -4,6 +4,8 @@
 #include "game/state/world_state.h"
 #include "gui/gui_fixture.h"
 
+#include <guichan/widgets/listbox.hpp>
+
 #include <algorithm>
 
 namespace zv::test {
@@ -80,6 +82,20 @@ TEST_F(PlayerList, ThePopupAlsoWorksByDraggingAndWithControl) {
     std::swap(bout_list[0], bout_list[1]);
     click(action(kick_row));
     EXPECT_EQ(server_.read_line(), "kick ann") << "though the queue has moved on";
+}
+
+TEST_F(PlayerList, TakesTheKeyboardWhenShownAndHearsControlOnlyWhileItHasIt) {
+    EXPECT_TRUE(widget("playerlist").isFocused());
+    for (const SDLKey key : {SDLK_DOWN, SDLK_DOWN, SDLK_UP}) {
+        press(key);
+    }
+    EXPECT_EQ(widget<gcn::ListBox>("playerlist").getSelected(), 1);
+
+    gui_root->toggleDisplay(display_id::chat_bar);
+    gui_root->pushInput(key_event(SDL_KEYDOWN, SDLK_LCTRL));
+    click(player(0));
+    EXPECT_FALSE(popup_open()) << "Control went to the chat line";
+    EXPECT_TRUE(widget("playerlist").isFocused());
 }
 
 TEST_F(PlayerList, ThePopupStaysInsideTheListAndClosesWithoutActing) {

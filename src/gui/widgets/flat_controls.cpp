@@ -7,7 +7,6 @@
 #include <guichan/key.hpp>
 #include <guichan/keyevent.hpp>
 
-#include <algorithm>
 #include <array>
 
 namespace zv {
@@ -18,7 +17,6 @@ constexpr int hover_alpha = 36;
 constexpr int pressed_alpha = 80;
 constexpr int box_side = 14;
 constexpr int box_caption_x = box_side + 6;
-constexpr int field_inset = 3;
 constexpr int track_height = 4;
 
 void use_light_colors(gcn::Widget& widget) {
@@ -92,21 +90,6 @@ void FlatCheckBox::drawBox(gcn::Graphics* graphics) {
 
 FlatTextField::FlatTextField() {
     use_light_colors(*this);
-}
-
-void FlatTextField::draw(gcn::Graphics* graphics) {
-    fill(graphics, whole(*this), getBackgroundColor());
-    outline(graphics, whole(*this), *this);
-
-    const int y = centred_text_y(*this);
-    const int room = getWidth() - field_inset - 1;
-    graphics->pushClipArea({field_inset, 0, room, getHeight()});
-    getFont()->drawString(graphics, mText, -mXScroll, y);
-    if (isFocused()) {
-        const int x = getFont()->getWidth(mText.substr(0, mCaretPosition)) + glyph_inset - mXScroll;
-        fill(graphics, {std::min(x, room - 1), y + 1, 1, getFont()->getHeight() - 2}, getSelectionColor());
-    }
-    graphics->popClipArea();
 }
 
 void FormField::setValue(const std::string& text) {

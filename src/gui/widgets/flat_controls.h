@@ -29,12 +29,10 @@ protected:
     void drawBox(gcn::Graphics* graphics) override;
 };
 
-// The caret has the selection colour.
+// A text field in the colours of the other controls.
 class FlatTextField : public gcn::UTF8TextField {
 public:
     FlatTextField();
-
-    void draw(gcn::Graphics* graphics) override;
 };
 
 // A text field of a form. Escape closes the form, and so leaves the text alone.

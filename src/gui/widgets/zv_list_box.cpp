@@ -1,7 +1,6 @@
 #include "gui/widgets/zv_list_box.h"
 
 #include "game/state/world_state.h"
-#include "gui/theme.h"
 
 #include <guichan/key.hpp>
 #include <guichan/keyevent.hpp>
@@ -19,7 +18,6 @@ constexpr int double_click_ms = 400;
 ZVListBox::ZVListBox(RowModel& model, TrueTypeFont& font) : model_(model), font_(font) {
     setFont(&font);
     setFrameSize(0);
-    setSelectionColor(gui_color::selected_row);
     setListModel(&model);
 }
 
@@ -36,9 +34,9 @@ void ZVListBox::draw(gcn::Graphics* graphics) {
     if (height <= 0) {
         return;
     }
-    // Scrolled between rows, one more shows in part at each end.
+    // Scrolled between rows, one more shows in part.
     const int first = std::max(-getY(), 0) / height;
-    const int in_view = graphics->getCurrentClipArea().height / height + 2;
+    const int in_view = graphics->getCurrentClipArea().height / height + rowsPastView();
     const int end = std::min(first + in_view, model_.getNumberOfElements());
     for (int row = first; row < end; ++row) {
         drawRow(graphics, row, row * height);
@@ -47,7 +45,7 @@ void ZVListBox::draw(gcn::Graphics* graphics) {
 
 void ZVListBox::drawRow(gcn::Graphics* graphics, int row, int y) {
     drawSelection(graphics, row, y);
-    font_.drawFitted(graphics, model_.row(row), text_inset, y, getWidth() - 2 * text_inset);
+    font_.drawString(graphics, model_.row(row), row_text_x, y, gcn::Graphics::LEFT);
 }
 
 void ZVListBox::drawSelection(gcn::Graphics* graphics, int row, int y) {

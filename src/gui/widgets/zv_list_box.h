@@ -25,6 +25,8 @@ class ZVListBox : public gcn::ListBox {
 public:
     // The gap between the edge of a row, or of a column, and its text.
     static constexpr int text_inset = 4;
+    // Where the text of a plain row starts.
+    static constexpr int row_text_x = 1;
 
     ZVListBox(RowModel& model, TrueTypeFont& font);
 
@@ -39,6 +41,8 @@ public:
     void keyPressed(gcn::KeyEvent& event) override;
 
 protected:
+    // How many rows are drawn beyond those that fit in the view.
+    virtual int rowsPastView() const { return 1; }
     virtual void drawRow(gcn::Graphics* graphics, int row, int y);
     // Fills the row when it is the selected one.
     void drawSelection(gcn::Graphics* graphics, int row, int y);

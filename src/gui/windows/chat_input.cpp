@@ -152,7 +152,6 @@ void ChatInput::setTabTitle(int tab, std::string_view title) {
 void ChatInput::closeTab(int tab) {
     if (is_tab(tab)) {
         tabs_[tab].shown = false;
-        tabs_[tab].button->setFont(&textFont());
         layoutTabs();
     }
 }

@@ -2,11 +2,8 @@
 
 #include "base/colors.h"
 #include "base/format.h"
-#include "gui/theme.h"
 #include "gui/widgets/zv_button.h"
 #include "scene/text/fonts.h"
-
-#include <algorithm>
 
 namespace zv {
 
@@ -21,24 +18,6 @@ std::string row_caption(const char* label, int arrow_color, int label_color) {
     return string_printf("~%i^%02i> ~%i^%02i%s", font_misc, arrow_color, font_medium, label_color, label);
 }
 
-// A dark streak behind the hover caption keeps it legible on the red panel.
-class MenuRow : public ZVButton {
-public:
-    using ZVButton::ZVButton;
-
-    void draw(gcn::Graphics* graphics) override {
-        constexpr int step = 2;
-        constexpr int darkest = 210;
-        constexpr int fade_in = 12;
-        for (int x = 0; isHighlighted() && x < getWidth(); x += step) {
-            const int alpha = std::min(darkest * x / fade_in, darkest * (getWidth() - x) / getWidth());
-            graphics->setColor(with_alpha(gui_color::black, alpha));
-            graphics->fillRectangle({x, 0, step, getHeight()});
-        }
-        ZVButton::draw(graphics);
-    }
-};
-
 } // namespace
 
 MainMenu::MainMenu(Desktop& desktop, std::span<const menu_entry> table)
@@ -48,7 +27,7 @@ MainMenu::MainMenu(Desktop& desktop, std::span<const menu_entry> table)
 
     int y = column_y;
     for (const menu_entry& entry : table) {
-        auto& button = make<MenuRow>(titleFont());
+        auto& button = make<ZVButton>(titleFont());
         button.setCaption(row_caption(entry.label, color_black, color_white));
         button.setHoverCaption(row_caption(entry.label, color_peach, color_peach));
         button.setWidth(row_width);

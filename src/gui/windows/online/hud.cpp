@@ -69,7 +69,6 @@ Hud::Hud(Desktop& desktop)
     frame().setSize(desktop.width(), desktop.height());
 
     list_.setId("playerlist");
-    list_.setFocusable(false); // the keyboard stays with the game, or with a line that is being typed
     list_.setWidth(list_width);
     auto& scroll = make<ZVScrollArea>(&list_);
     scroll.setScrollPolicy(gcn::ScrollArea::SHOW_NEVER, gcn::ScrollArea::SHOW_NEVER);
@@ -83,11 +82,12 @@ Hud::Hud(Desktop& desktop)
 
     // Every mouse event passes through the top container, in screen coordinates, whichever widget it hit.
     desktop.top().addMouseListener(this);
-    desktop.addGlobalKeyListener(this);
+    // Control is heard while the list or the menu has the keyboard.
+    list_.addKeyListener(this);
+    popup_.addKeyListener(this);
 }
 
 Hud::~Hud() {
-    desktop().removeGlobalKeyListener(this);
     desktop().top().removeMouseListener(this);
 }
 
@@ -107,6 +107,7 @@ void Hud::opened() {
     popup_.close();
     list_.adjustSize();
     list_.setSelected(0);
+    list_.requestFocus();
 }
 
 void Hud::keyPressed(gcn::KeyEvent& event) {
@@ -145,8 +146,8 @@ void Hud::mouseDragged(gcn::MouseEvent& event) {
 }
 
 void Hud::mouseReleased(gcn::MouseEvent& event) {
-    if (isVisible()) {
-        popup_.releaseAt(event.getX(), event.getY());
+    if (isVisible() && popup_.releaseAt(event.getX(), event.getY())) {
+        list_.requestFocus();
     }
 }
 

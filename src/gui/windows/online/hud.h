@@ -19,6 +19,7 @@ public:
     using ZVClickListBox::ZVClickListBox;
 
 private:
+    int rowsPastView() const override { return 2; }
     void drawRow(gcn::Graphics* graphics, int row, int y) override;
 };
 

@@ -54,7 +54,6 @@ std::string_view PopUpMenuModel::row(int index) {
 
 ZVPopListBox::ZVPopListBox(PopUpMenuModel& model, TrueTypeFont& font) : ZVListBox(model, font) {
     setWidth(popup_width);
-    setFocusable(false);
     close();
 }
 
@@ -81,13 +80,13 @@ void ZVPopListBox::dragOver(int x, int y) {
     moveOver(x, y);
 }
 
-void ZVPopListBox::releaseAt(int x, int y) {
+bool ZVPopListBox::releaseAt(int x, int y) {
     if (!open_ || std::exchange(openingClick_, false)) {
-        return;
+        return false;
     }
     moveOver(x, y);
     close();
-    runSelectedAction();
+    return runSelectedAction();
 }
 
 void ZVPopListBox::close() {
@@ -95,12 +94,14 @@ void ZVPopListBox::close() {
     setVisible(false);
 }
 
-void ZVPopListBox::runSelectedAction() {
-    if (hasSelection()) {
-        const popup_action& action = popup_action_table[getSelected()];
-        chat_echo(str_replace_all(action.echo, "%s", player_), msg_type::user);
-        action.run(player_);
+bool ZVPopListBox::runSelectedAction() {
+    if (!hasSelection()) {
+        return false;
     }
+    const popup_action& action = popup_action_table[getSelected()];
+    chat_echo(str_replace_all(action.echo, "%s", player_), msg_type::user);
+    action.run(player_);
+    return true;
 }
 
 void ZVPopListBox::draw(gcn::Graphics* graphics) {

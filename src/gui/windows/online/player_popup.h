@@ -29,7 +29,8 @@ public:
     void moveOver(int x, int y);
     void dragOver(int x, int y);
     // Runs the row under the mouse and closes the menu, unless this ends the click that opened it.
-    void releaseAt(int x, int y);
+    // Whether a row ran.
+    bool releaseAt(int x, int y);
 
     bool isOpen() const { return open_; }
     void close();
@@ -37,7 +38,7 @@ public:
     void draw(gcn::Graphics* graphics) override;
 
 private:
-    void runSelectedAction();
+    bool runSelectedAction();
 
     gcn::Rectangle anchor_;
     // The queue can change while the menu is open, so the player is kept by name.
