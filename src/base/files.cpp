@@ -9,6 +9,7 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 
 namespace zv {
@@ -131,15 +132,28 @@ bool write_file_atomically(std::string_view path, std::string_view bytes, file_a
     // A file that is a link keeps being one.
     std::error_code error;
     const fs::path target = fs::weakly_canonical(native_path(path), error);
-    if (error || (fs::exists(target, error) && !(fs::is_regular_file(target, error) && is_writable(path)))) {
+    if (error) {
+        errno = error.value();
         return false;
+    }
+    if (fs::exists(target, error)) {
+        if (!fs::is_regular_file(target, error)) {
+            errno = fs::is_directory(target, error) ? EISDIR : EINVAL;
+            return false;
+        }
+        if (!is_writable(path)) {
+            return false;
+        }
     }
     const fs::path draft = draft_path(target);
     if (write_to_disk(draft, bytes, mode_for(target, access)) &&
         std::rename(draft.c_str(), target.c_str()) == 0) {
         return true;
     }
+    // The cause is that of the step that failed, not of the tidying up.
+    const int cause = errno;
     fs::remove(draft, error);
+    errno = cause;
     return false;
 }
 

@@ -44,7 +44,7 @@ std::optional<std::vector<std::string>> read_lines(std::string_view path);
 enum class file_access { usual, owner_only };
 
 // Replaces a file by writing beside it and renaming, so that a failure leaves the old one whole.
-// It fails on a write-protected file, and does not create folders.
+// It fails on a write-protected file, and does not create folders. On failure errno says why.
 [[nodiscard]] bool write_file_atomically(std::string_view path, std::string_view bytes,
                                          file_access access = file_access::usual);
 

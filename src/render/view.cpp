@@ -1,7 +1,6 @@
 #include "render/view.h"
 
 #include "base/options.h"
-#include "render/frame.h"
 #include "render/gl.h"
 
 #include <algorithm>
@@ -14,9 +13,6 @@ constexpr double near_plane = 0.1;
 constexpr double far_plane = 1000;
 constexpr float straight_angle = 180;
 constexpr vec3 inset_eye_offset{0, -3, 0};
-
-// An inset's shapes are lit for the inset's eye, so it stands in for the camera meanwhile.
-view_point view_outside_inset;
 
 void load_perspective(float degrees, double aspect) {
     glMatrixMode(GL_PROJECTION);
@@ -58,7 +54,6 @@ void load_look_at(const view_point& from) {
 }
 
 void begin_inset_projection() {
-    view_outside_inset = view;
     glPushMatrix();
     load_perspective(default_field_of_view, 1);
 }
@@ -67,14 +62,10 @@ void end_inset_projection() {
     load_window_projection();
     glPopMatrix();
     glViewport(0, 0, window_width(), window_height());
-    view = view_outside_inset;
-    place_camera_light();
 }
 
 void begin_inset_view(const inset_area& area, vec3 target) {
-    view = {target + inset_eye_offset, target};
-    load_look_at(view);
-    place_camera_light();
+    load_look_at({target + inset_eye_offset, target});
     glViewport(static_cast<GLint>(area.left),
                static_cast<GLint>(static_cast<float>(window_height()) - area.bottom),
                static_cast<GLsizei>(area.width), static_cast<GLsizei>(area.height));

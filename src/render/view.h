@@ -40,7 +40,8 @@ struct inset_area {
 void begin_inset_projection();
 void end_inset_projection();
 
-// Looks at the target along +y from 3 units away, and draws into the area from now on.
+// Looks at the target along +y from 3 units away, and draws into the area from now on. The light stays as the
+// scene's camera placed it, and the camera itself does not move.
 void begin_inset_view(const inset_area& area, vec3 target);
 
 } // namespace zv

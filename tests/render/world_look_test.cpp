@@ -68,11 +68,14 @@ TEST_F(WorldLook, ReportsUnknownIdsAndFilesThatCannotBeOpened) {
     EXPECT_FALSE(get_shader(-1));
     EXPECT_FALSE(set_world_shader(34, {}));
     EXPECT_FALSE(export_world_shader("nowhere/a.inc"));
+    put_file("taken.inc/inside", "");
+    EXPECT_FALSE(export_world_shader("taken.inc"));
     EXPECT_FALSE(load_world_shader("b.inc"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "get_shader : no such id -1\n"
               "set_background : no such id 34\n"
               "Unable to open nowhere/a.inc No such file or directory\n"
+              "Unable to open taken.inc Is a directory\n"
               "Unable to open b.inc");
 }
 

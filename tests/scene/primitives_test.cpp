@@ -234,7 +234,7 @@ TEST_F(Primitives, WindowShapesShowWhicheverWayTheyWind) {
     EXPECT_EQ(picture.at(70, 100), white_pixel);
 }
 
-TEST_F(Primitives, AnInsetLooksTheSameWhereverTheCameraIs) {
+TEST_F(Primitives, AnInsetStaysInItsPlaceAndKeepsTheLightOfTheScene) {
     const auto portrait = [] {
         begin_inset_projection();
         begin_inset_view({.left = 10, .bottom = 74, .width = 64, .height = 64}, {});
@@ -242,14 +242,18 @@ TEST_F(Primitives, AnInsetLooksTheSameWhereverTheCameraIs) {
         draw_prim_sphere_d({}, 1);
         end_inset_projection();
     };
-    const screen_picture first = world_with(portrait);
-    const ink_bounds ink = find_ink(first);
-    EXPECT_NEAR((ink.left + ink.right) / 2, 42, 1);
-    EXPECT_NEAR((ink.top + ink.bottom) / 2, 42, 1);
-
-    view.eye = {3, 8, 1};
-    EXPECT_TRUE(world_with(portrait).pixels == first.pixels);
-    EXPECT_EQ(view.eye, (vec3{3, 8, 1}));
+    // Looking along +x the camera's light falls from the right; looking along -x, from the left.
+    const auto right_over_left = [&](vec3 camera_target) {
+        view = {{0, -4, 1}, camera_target};
+        const screen_picture picture = world_with(portrait);
+        const ink_bounds ink = find_ink(picture);
+        EXPECT_NEAR((ink.left + ink.right) / 2, 42, 1);
+        EXPECT_NEAR((ink.top + ink.bottom) / 2, 42, 1);
+        EXPECT_EQ(view.eye, (vec3{0, -4, 1}));
+        return picture.at(54, 42).b - picture.at(30, 42).b;
+    };
+    EXPECT_GT(right_over_left({10, -4, 1}), 15);
+    EXPECT_LT(right_over_left({-10, -4, 1}), -15);
 }
 
 } // namespace

@@ -39,11 +39,8 @@ void draw_sky(floor_side side) {
     const shader_program& program = *roles.prog_top_simple_tex;
     const bool mirrored = side == floor_side::mirrored;
     const vec3 tint = mirrored ? look.mirror_color : vec3{1, 1, 1};
-    // The reflection is as far away as the sky itself, so it is mirrored about the height of the eye.
-    vec3 eye = camera_position();
-    if (mirrored) {
-        eye.z = -eye.z;
-    }
+    // The reflection is the mirror image of the dome around the eye, so it is centred under the floor.
+    const vec3 eye = camera_position();
     const auto load_matrix = mirrored ? load_model_matrix_mirrored : load_model_matrix;
 
     program.use();

@@ -12,7 +12,7 @@ void main() {
     vec3 position = model_position();
     // A reflection is seen as from the mirrored eye.
     vec3 eye = as_drawn(gl_ModelViewMatrixInverse[3].xyz);
-    color = clamp(gl_Color, 0.0, 1.0);
+    color = gl_Color;
     eye_normal = mat3(gl_ModelViewMatrix) * as_drawn(model_direction(gl_Normal));
     emit_vertex(position + normalize(position - eye) * setback);
 }
