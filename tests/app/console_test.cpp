@@ -104,6 +104,10 @@ TEST_F(Console, AServerWritesNothingAndStaysInTheGameFolder) {
     }
     put_file("outer.zvs", "ex inner.zvs\n");
     put_file("inner.zvs", "er stolen.zvm\nopt blood 0\n");
+    // Any other name is the command's to judge.
+    for (const char* line : {"lm x.zvm", "lm a:b.zvm", "lr a\tb"}) {
+        EXPECT_TRUE(console_exec(line, console_mode::restricted)) << line;
+    }
     EXPECT_TRUE(console_exec("exec outer.zvs", console_mode::restricted));
     EXPECT_FALSE(option_on(opt::blood));
     EXPECT_FALSE(file_exists("stolen.zvm"));
