@@ -126,6 +126,17 @@ TEST_F(Console, AServerCannotRunWhatItSentOrTouchTheAccount) {
     EXPECT_THAT(take_messages(), IsEmpty());
 }
 
+TEST_F(Console, AMultiplayerGameWhoseServerIsGoneSaysSo) {
+    game.game_type = play_mode::multi;
+    const std::string mod = edit_rules.mod.str();
+    for (const char* line : {"reset", "lm x.zvm"}) {
+        console_exec(line);
+        EXPECT_THAT(take_messages(), ElementsAre("Disconnected. Lost contact with server")) << line;
+    }
+    EXPECT_EQ(edit_rules.mod, mod);
+    EXPECT_TRUE(is_multiplayer());
+}
+
 TEST_F(Console, AFileThatRunsItselfStops) {
     std::string lines;
     for (int i = 0; i < 100; ++i) {
