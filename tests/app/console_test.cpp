@@ -239,6 +239,24 @@ TEST_F(Console, HistoryKeepsTheLast128Lines) {
     EXPECT_EQ(history_get_back(0), "line 130");
 }
 
+TEST_F(Console, HistoryKeepsLettersWholeAndReadsAnOverlongLineAsSeveral) {
+    std::string letters;
+    for (int n = 0; n < 200; ++n) {
+        letters += "ж";
+    }
+    history_add(letters);
+    history_save();
+    history_load();
+    EXPECT_EQ(history_get_back(0), letters);
+
+    put_file("history.log", std::string(600, 'x') + "\n" + std::string(255, 'y') + "\n");
+    history_load();
+    ASSERT_EQ(history_count(), 4);
+    EXPECT_EQ(history_get(0), std::string(255, 'x'));
+    EXPECT_EQ(history_get(2), std::string(90, 'x'));
+    EXPECT_EQ(history_get(3), std::string(255, 'y'));
+}
+
 TEST_F(Console, FfmpegGetsNamesThatCannotBeOptions) {
     put_file("data/bin/ffmpeg", "#!/bin/sh\necho \"$@\" > partial; mv partial arguments\n");
     std::filesystem::permissions("data/bin/ffmpeg", std::filesystem::perms::owner_all);
