@@ -104,6 +104,10 @@ TEST_F(Console, AServerWritesNothingAndStaysInTheGameFolder) {
     }
     put_file("outer.zvs", "ex inner.zvs\n");
     put_file("inner.zvs", "er stolen.zvm\nopt blood 0\n");
+    // Any other name is the command's to judge.
+    for (const char* line : {"lm x.zvm", "lm a:b.zvm", "lr a\tb"}) {
+        EXPECT_TRUE(console_exec(line, console_mode::restricted)) << line;
+    }
     EXPECT_TRUE(console_exec("exec outer.zvs", console_mode::restricted));
     EXPECT_FALSE(option_on(opt::blood));
     EXPECT_FALSE(file_exists("stolen.zvm"));
@@ -120,6 +124,17 @@ TEST_F(Console, AServerCannotRunWhatItSentOrTouchTheAccount) {
         EXPECT_FALSE(console_exec(line, console_mode::restricted)) << line;
     }
     EXPECT_THAT(take_messages(), IsEmpty());
+}
+
+TEST_F(Console, AMultiplayerGameWhoseServerIsGoneSaysSo) {
+    game.game_type = play_mode::multi;
+    const std::string mod = edit_rules.mod.str();
+    for (const char* line : {"reset", "lm x.zvm"}) {
+        console_exec(line);
+        EXPECT_THAT(take_messages(), ElementsAre("Disconnected. Lost contact with server")) << line;
+    }
+    EXPECT_EQ(edit_rules.mod, mod);
+    EXPECT_TRUE(is_multiplayer());
 }
 
 TEST_F(Console, AFileThatRunsItselfStops) {
@@ -222,6 +237,24 @@ TEST_F(Console, HistoryKeepsTheLast128Lines) {
     history_load();
     EXPECT_EQ(history_get(0), "line 3");
     EXPECT_EQ(history_get_back(0), "line 130");
+}
+
+TEST_F(Console, HistoryKeepsLettersWholeAndReadsAnOverlongLineAsSeveral) {
+    std::string letters;
+    for (int n = 0; n < 200; ++n) {
+        letters += "ж";
+    }
+    history_add(letters);
+    history_save();
+    history_load();
+    EXPECT_EQ(history_get_back(0), letters);
+
+    put_file("history.log", std::string(600, 'x') + "\n" + std::string(255, 'y') + "\n");
+    history_load();
+    ASSERT_EQ(history_count(), 4);
+    EXPECT_EQ(history_get(0), std::string(255, 'x'));
+    EXPECT_EQ(history_get(2), std::string(90, 'x'));
+    EXPECT_EQ(history_get(3), std::string(255, 'y'));
 }
 
 TEST_F(Console, FfmpegGetsNamesThatCannotBeOptions) {

@@ -47,6 +47,18 @@ TEST_F(Sound, OnlyAForcedSoundCutsInAndTheVolumeScalesIt) {
     set_master_volume(0);
     play_sound({.channel = 1, .what = sample::pain1});
     EXPECT_FALSE(playing(1));
+
+    // The volume is kept as it was set; the mixer plays no louder than its maximum, and a channel keeps its
+    // own volume for a negative one.
+    set_master_volume(200);
+    EXPECT_EQ(get_master_volume(), 200);
+    play_sound({.channel = 1, .what = sample::pain1});
+    EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME);
+    set_master_volume(-5);
+    EXPECT_EQ(get_master_volume(), -5);
+    play_sound({.channel = 2, .what = sample::pain1});
+    EXPECT_TRUE(playing(2));
+    EXPECT_EQ(Mix_Volume(2, -1), MIX_MAX_VOLUME);
 }
 
 TEST_F(Sound, AFramePlaysBackItsFirstTwoSounds) {

@@ -2,6 +2,7 @@
 
 #include "base/events.h"
 #include "base/text/string_ring.h"
+#include "base/text/strings.h"
 #include "base/text/utf16.h"
 
 #include <gmock/gmock.h>
@@ -156,6 +157,18 @@ TEST(StringRing, KeepsTheNewest128) {
     EXPECT_EQ(ring.pop()->view(), "3");
     EXPECT_EQ(ring.get(0), "4");
     EXPECT_EQ(ring.get(127), "");
+}
+
+TEST(StringRing, KeepsCharactersWholeUpTo255) {
+    std::string letters;
+    for (int n = 0; n < 300; ++n) {
+        letters += "ж";
+    }
+    string_ring ring;
+    ring.push(std::string_view(letters).substr(0, 400));
+    ring.push(letters);
+    EXPECT_EQ(ring.get(0), std::string_view(letters).substr(0, 400));
+    EXPECT_EQ(ring.get(1), std::string_view(letters).substr(0, 510));
 }
 
 } // namespace

@@ -53,7 +53,12 @@ TEST(Strings, EditsGiveTheExpectedText) {
     EXPECT_EQ(str_word_wrap("one two three four five", 6), "one two\nthree four\nfive");
     EXPECT_EQ(str_upper("zé[a]"), "Zé[A]");
     EXPECT_EQ(sanitize_nick("a b/c\\d;e_f"), "abcde_f");
-    EXPECT_EQ(mask_text("pé", '*'), "***");
+    EXPECT_EQ(mask_text("pé", '*'), "**");
+    std::string letters;
+    for (int n = 0; n < 130; ++n) {
+        letters += "ж";
+    }
+    EXPECT_EQ(mask_text(letters, '*'), std::string(127, '*'));
     EXPECT_EQ(cut_tail("a.rpl", 4), "a");
     EXPECT_EQ(cut_tail("rpl", 4), "rpl");
 }
@@ -102,6 +107,23 @@ TEST(Utf16, StrictConversionsEndAtWhatCannotBeConverted) {
     EXPECT_EQ(utf16_from_local("ab\xFFz"), u"ab");
     EXPECT_EQ(local_from_utf16(u"ab\xD800z"), "ab");
     EXPECT_EQ(local_from_utf16(u"a€", 3), "a");
+}
+
+TEST(Utf16, CharactersAreCountedWholeAndStrayBytesOneByOne) {
+    const struct {
+        const char* text;
+        std::size_t count;
+        const char* first_two;
+    } cases[] = {
+        {"aжb", 3, "aж"},
+        {"\x80\x80\xd0\xb6", 3, "\x80\x80"},
+        {"\xf0\x9f\x98\x80\x80\x80", 3, "\xf0\x9f\x98\x80\x80"},
+        {"\xd0", 1, "\xd0"},
+    };
+    for (const auto& expected : cases) {
+        EXPECT_EQ(utf8_character_count(expected.text), expected.count) << expected.text;
+        EXPECT_EQ(first_utf8_characters(expected.text, 2), expected.first_two) << expected.text;
+    }
 }
 
 TEST(Utf16, FindsTokensAndUrls) {

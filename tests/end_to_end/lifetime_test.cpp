@@ -3,6 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
+#include <sstream>
+
+// After GoogleTest, whose names Xlib's macros would replace.
+#include <X11/Xutil.h>
 
 namespace zv::test {
 namespace {
@@ -12,6 +17,11 @@ using testing::Not;
 
 std::string window_size(running_game& game) {
     return game.lua("return get_window_size()");
+}
+
+bool is_urgent(Display* display, Window window) {
+    const std::unique_ptr<XWMHints, decltype(&XFree)> hints(XGetWMHints(display, window), XFree);
+    return hints && (hints->flags & XUrgencyHint) != 0;
 }
 
 TEST(Lifetime, HelpListsEveryOptionOnStandardOutput) {
@@ -52,6 +62,30 @@ TEST(Lifetime, TheWindowGoesFullscreenResizesAndIsRemembered) {
 
     game.start_free_play({"-fullscreen", "0", "-height", "300"});
     EXPECT_EQ(window_size(game), "640 300");
+}
+
+TEST(Lifetime, AMatchThatStartsBehindAnotherWindowFlashesItUntilATurnEnds) {
+    running_game game;
+    game.start_free_play({"-width", "400", "-height", "300"});
+    Window game_window = 0;
+    std::istringstream(game.display().xdotool({"search", "--name", "ZORVADIN"})) >> game_window;
+    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(
+        XOpenDisplay(game.display().variable().substr(sizeof "DISPLAY").c_str()), XCloseDisplay);
+    ASSERT_TRUE(display);
+    const Window other =
+        XCreateSimpleWindow(display.get(), DefaultRootWindow(display.get()), 500, 0, 64, 48, 0, 0, 0);
+    XMapWindow(display.get(), other);
+    XSync(display.get(), False);
+    game.xdotool({"windowfocus", "--sync", std::to_string(other)});
+    EXPECT_FALSE(is_urgent(display.get(), game_window));
+
+    game.lua("start_new_game()");
+    game.wait_frames(3);
+    EXPECT_TRUE(is_urgent(display.get(), game_window));
+    game.lua("step_game()");
+    game.wait_until("get_world_state().match_frame > 0 and is_game_frozen() == 1");
+    game.wait_frames(3);
+    EXPECT_FALSE(is_urgent(display.get(), game_window));
 }
 
 TEST(Lifetime, TheSlowFrameRateStepsTwicePerFrame) {

@@ -93,10 +93,12 @@ TEST(ShaderPath, SetupSwitchesItOnAndOffDuringAMatch) {
 TEST(ShaderPath, TheAnaglyphCommandSaysThatItDrawsNothing) {
     running_game game;
     game.start_free_play(small_window("1"));
-    game.command("anaglyphic 1");
+    game.command("anaglyphic 2");
     game.wait_frames(3);
     EXPECT_THAT(game.messages(),
                 AllOf(HasSubstr("Anaglyphic rendering toggled on\n"), HasSubstr("no stereo view is drawn")));
+    // The option takes the number given.
+    EXPECT_EQ(game.number("get_option('anaglyphic')"), 2);
 }
 
 TEST(ShaderPath, ARadeonRunsItWithoutDepthOfField) {

@@ -67,13 +67,13 @@ TEST_F(Widgets, AListDrawsTheRowsInViewAndNoOthers) {
 
 using Font = GuiTest;
 
-TEST_F(Font, MeasuresWithoutMarkupAndMasksPasswordsByTheByte) {
+TEST_F(Font, MeasuresWithoutMarkupAndMasksPasswordsByTheLetter) {
     TrueTypeFont font(font_small);
     EXPECT_EQ(font.getWidth("~1^05ab"), font.getWidth("ab"));
 
     const int asterisk = font.getWidth("*");
     font.setPasswordMode(true);
-    EXPECT_EQ(font.getWidth("aé"), 3 * asterisk);
+    EXPECT_EQ(font.getWidth("aé"), 2 * asterisk);
     EXPECT_EQ(font.getWidth(std::string(25, 'x')), 20 * asterisk);
 }
 

@@ -4,6 +4,8 @@
 #include "game/bouts/bout_list.h"
 #include "game/bouts/spectators.h"
 #include "game/events.h"
+#include "game/physics/blood.h"
+#include "game/physics/bodies.h"
 #include "game/state/player.h"
 #include "render/textures/texture_slots.h"
 #include "scene/graphics.h"
@@ -145,6 +147,12 @@ TEST_F(ScriptApi, ATornJointBleedsAndIgnoresItsState) {
         "30 true false");
     EXPECT_EQ(lua("set_joint_state(1, 6, 1) return get_joint_info(1, 6).state == 1"), "false");
     EXPECT_EQ(lua("return get_blood_age(get_active_bloods()[0]) > 0"), "true");
+    // A drop is told where its body is, however far it has shrunk.
+    const std::string drop = lua("return get_active_bloods()[0]");
+    const blood_drop& bled = blood_drops[std::stoul(drop)];
+    ASSERT_LT(bled.size, 0.09f);
+    EXPECT_NEAR(std::stod(lua("return select(3, get_blood_pos(" + drop + "))")), body_position(bled.body).z,
+                1e-9);
 }
 
 TEST_F(ScriptApi, WithoutATimeLimitAFinishedMatchIsLeftToTheScript) {

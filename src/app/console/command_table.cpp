@@ -8,7 +8,6 @@
 #include "base/message_log.h"
 #include "base/text/strings.h"
 #include "net/rooms/chat_rooms.h"
-#include "render/shaded/floor_stains.h"
 #include "scene/looks/player_looks.h"
 
 #include <algorithm>
@@ -96,7 +95,7 @@ constexpr console_cmd commands[] = {
     {"altimeter", "am", "0|1", cmd_altimeter, optional, always, brief},
     {"speedometer", "sm", "0|1", cmd_speedometer, optional, always, brief},
     {"benchmark", "bm", "0|1", cmd_benchmark, optional, always, full},
-    {"clearblood", "cb", "", bare<clear_floor_stains>, no_text, always, full},
+    {"clearblood", "cb", "", bare<cmd_clear_blood>, no_text, always, full},
     {"worldshader", "ws", "id x y z w", cmd_world_shader, required, always, full},
     {"loadworldshader", "lws", "shader.inc", cmd_load_world_shader, required, always, full, reads},
     {"exportworldshader", "ews", "shader.inc", cmd_export_world_shader, required, always, full, writes},

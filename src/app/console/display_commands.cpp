@@ -9,6 +9,7 @@
 #include "base/options.h"
 #include "base/text/strings.h"
 #include "platform/desktop/process.h"
+#include "render/shaded/floor_stains.h"
 #include "render/shaded/renderer.h"
 #include "render/world_look.h"
 #include "scene/export/povray.h"
@@ -34,7 +35,8 @@ struct screen_effect {
     const char* failure;
     // What the player has to know once it is on, if anything.
     const char* caveat = nullptr;
-    bool awaits_reset = false;
+    // The value that the option takes once the reset has made the render targets; 0 while none waits.
+    int awaited_value = 0;
 };
 
 screen_effect depth_of_field{
@@ -77,8 +79,8 @@ void switch_effect(screen_effect& effect, std::string_view value) {
     }
     // Off until the reset has made its render targets.
     set_option(effect.state.option, 0);
-    effect.awaits_reset = int_or_zero(value) != 0;
-    if (effect.awaits_reset) {
+    effect.awaited_value = int_or_zero(value);
+    if (effect.awaited_value != 0) {
         request_video_reset();
     } else {
         show(effect.state);
@@ -146,15 +148,15 @@ void cmd_anaglyphic(std::string_view value) {
 
 void enable_awaited_effects() {
     for (const screen_effect* effect : {&depth_of_field, &anaglyph}) {
-        if (effect->awaits_reset) {
-            set_option(effect->state.option, 1);
+        if (effect->awaited_value != 0) {
+            set_option(effect->state.option, effect->awaited_value);
         }
     }
 }
 
 void report_awaited_effects() {
     for (screen_effect* effect : {&depth_of_field, &anaglyph}) {
-        if (!std::exchange(effect->awaits_reset, false)) {
+        if (std::exchange(effect->awaited_value, 0) == 0) {
             continue;
         }
         if (!option_on(effect->state.option)) {
@@ -165,6 +167,12 @@ void report_awaited_effects() {
         if (effect->caveat != nullptr) {
             show_system_message(effect->caveat);
         }
+    }
+}
+
+void cmd_clear_blood() {
+    if (option_on(opt::shaders)) {
+        clear_floor_stains();
     }
 }
 

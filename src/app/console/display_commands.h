@@ -24,6 +24,9 @@ void cmd_anaglyphic(std::string_view value);
 void enable_awaited_effects();
 void report_awaited_effects();
 
+// Clears the floor stains, which only the shader path keeps.
+void cmd_clear_blood();
+
 // "width height" resizes the window at the end of the frame.
 void cmd_resolution(std::string_view text);
 

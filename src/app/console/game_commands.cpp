@@ -72,7 +72,7 @@ void cmd_set(std::string_view text) {
 }
 
 void cmd_reset() {
-    if (in_network_game()) {
+    if (is_multiplayer()) {
         net_send_reset();
     } else {
         start_free_play();
@@ -80,7 +80,7 @@ void cmd_reset() {
 }
 
 void cmd_load_mod(std::string_view name) {
-    if (in_network_game()) {
+    if (is_multiplayer()) {
         ask_server_to_set("mod", name);
     } else {
         edit_rules.mod = name;
@@ -98,7 +98,7 @@ void cmd_save_replay(std::string_view name) {
         game.author_name = account_name;
     }
     const std::string path = string_printf("replay/%.*s.rpl", ZV_VIEW_ARGS(name));
-    const bool live_in_a_room = in_network_game() && !is_replaying();
+    const bool live_in_a_room = is_multiplayer() && !is_replaying();
     const bool saved =
         write_replay_file(path, live_in_a_room ? replay_names::bout_list : replay_names::players);
     show_system_message(saved ? "saved " + path : "unable to save replay");

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/text/string_ring.h"
 #include "base/text/strings.h"
+#include "base/text/utf16.h"
 
 namespace zv {
 
@@ -46,8 +47,13 @@ void history_load() {
         report_failure();
         return;
     }
-    for (const std::string& line : *lines) {
-        history_add(str_trim(line));
+    // A line longer than an entry holds is read as several entries.
+    for (std::string_view line : *lines) {
+        while (!line.empty()) {
+            const std::string_view piece = first_utf8_characters(line, string_ring::longest_text);
+            history_add(str_trim(piece));
+            line.remove_prefix(piece.size());
+        }
     }
 }
 

@@ -71,7 +71,8 @@ void sound_disable() {
 }
 
 void set_master_volume(int volume) {
-    master_volume = std::clamp(volume, 0, MIX_MAX_VOLUME);
+    // The mixer itself holds a volume to its maximum and ignores a negative one.
+    master_volume = volume;
     if (sound_enabled) {
         Mix_Volume(all_channels, master_volume);
     }

@@ -1,6 +1,7 @@
 #include "base/text/string_ring.h"
 
 #include "base/checks.h"
+#include "base/text/utf16.h"
 
 namespace zv {
 
@@ -13,7 +14,7 @@ bool string_ring::push(std::string_view text) {
     if (count_ == capacity) {
         return false;
     }
-    entries_[(oldest_ + count_++) % capacity] = text;
+    entries_[(oldest_ + count_++) % capacity] = first_utf8_characters(text, longest_text);
     return true;
 }
 

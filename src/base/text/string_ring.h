@@ -12,7 +12,9 @@ namespace zv {
 class string_ring {
 public:
     static constexpr int capacity = 128;
-    using entry = fixed_string<256>;
+    static constexpr std::size_t longest_text = 255;
+    // Room for the longest text in characters of up to four bytes.
+    using entry = fixed_string<longest_text * 4 + 1>;
 
     int count() const { return count_; }
     bool empty() const { return count_ == 0; }

@@ -116,7 +116,7 @@ std::string_view cut_tail(std::string_view text, std::size_t count) {
 
 fixed_string<128> mask_text(std::string_view text, char mask) {
     fixed_string<128> masked;
-    std::ranges::fill(masked.buffer().first(std::min(text.size(), masked.max_size())), mask);
+    std::ranges::fill(masked.buffer().first(std::min(utf8_character_count(text), masked.max_size())), mask);
     return masked;
 }
 

@@ -38,7 +38,7 @@ std::string str_word_wrap(std::string_view text, int width);
 // The text without its last `count` characters; all of it when it is shorter than that.
 std::string_view cut_tail(std::string_view text, std::size_t count);
 
-// One `mask` for each byte of a password, 127 at most.
+// One `mask` for each character of a password, 127 at most.
 fixed_string<128> mask_text(std::string_view text, char mask);
 
 // A value encoded for an HTML form, cut to fit a buffer of `size` bytes.

@@ -108,6 +108,29 @@ std::string_view cut_utf8(std::string_view text, std::size_t bytes) {
     return text.substr(0, bytes);
 }
 
+std::string_view first_utf8_characters(std::string_view text, std::size_t count) {
+    std::size_t end = 0;
+    constexpr std::size_t longest_character = 4;
+    for (; end < text.size() && count > 0; --count) {
+        const std::size_t start = end;
+        const bool starts_a_character = !is_utf8_continuation(text[end]);
+        ++end;
+        while (starts_a_character && end < text.size() && end - start < longest_character &&
+               is_utf8_continuation(text[end])) {
+            ++end;
+        }
+    }
+    return text.substr(0, end);
+}
+
+std::size_t utf8_character_count(std::string_view text) {
+    std::size_t count = 0;
+    for (; !text.empty(); ++count) {
+        text.remove_prefix(first_utf8_characters(text, 1).size());
+    }
+    return count;
+}
+
 std::u16string_view trim_utf16(std::u16string_view text) {
     text = text.substr(0, text.find_last_not_of(u" \t\r\n") + 1);
     return text.substr(std::min(text.find_first_not_of(u" \t"), text.size()));

@@ -44,6 +44,13 @@ constexpr bool is_utf8_continuation(char byte) {
 // At most the first `bytes` of a UTF-8 text, without splitting a character.
 std::string_view cut_utf8(std::string_view text, std::size_t bytes);
 
+// At most the first `count` characters of a UTF-8 text, of at most four bytes each; a byte that continues
+// no character counts as one.
+std::string_view first_utf8_characters(std::string_view text, std::size_t count);
+
+// How many characters a UTF-8 text holds, counted as `first_utf8_characters` does.
+std::size_t utf8_character_count(std::string_view text);
+
 // The text without leading blanks and tabs, and without trailing blanks, tabs and line ends.
 std::u16string_view trim_utf16(std::u16string_view text);
 

@@ -38,7 +38,8 @@ void present_new_match(match_kind kind) {
         camera_reset_default(game.own_slot == 1 ? -default_camera_yaw : default_camera_yaw);
     }
     show_fight_name();
-    if (kind == match_kind::network && bouts_complete()) {
+    // A fight waits for the player, unless this is only a replay.
+    if (kind != match_kind::replay) {
         turn_alert();
     }
     // What the last match held is freed by now.
@@ -52,9 +53,7 @@ void clear_traces_of_match() {
 
 void announce_turn_end() {
     play_player_sound_cues();
-    if (is_multiplayer()) {
-        clear_turn_alert();
-    }
+    clear_turn_alert();
     ScriptEngine::fireEnterFreeze();
 }
 

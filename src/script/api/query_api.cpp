@@ -8,6 +8,7 @@
 #include "game/bouts/spectators.h"
 #include "game/physics/blood.h"
 #include "game/physics/bodies.h"
+#include "game/physics/geoms.h"
 #include "game/rules/rule_table.h"
 #include "game/state/world_state.h"
 #include "net/downloads/downloads.h"
@@ -110,8 +111,14 @@ void get_blood_radius(script_call& call) {
     call.give(drop_argument(call).size);
 }
 
+// The radius that a drop's sphere is made with.
+constexpr double made_drop_radius = 0.1;
+
 void get_blood_pos(script_call& call) {
-    call.giveXyz(blood_drop_position(drop_argument(call)));
+    const blood_drop& drop = drop_argument(call);
+    // Scripts get the body's place, not the drawn drop's, which sinks as the drop shrinks.
+    const double lift = shape_of(drop.geom).sides.x - made_drop_radius;
+    call.giveXyz(body_position(drop.body) + dvec3{0, 0, lift});
 }
 
 void get_blood_vel(script_call& call) {
