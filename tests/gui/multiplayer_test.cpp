@@ -42,7 +42,7 @@ protected:
     }
 
     ZVListBox& rooms() { return widget<ZVListBox>("multiplayer"); }
-    gcn::ListModel& players() { return *widget<ZVListBox>("playerlist").getListModel(); }
+    gcn::ListModel& players() { return *widget<gcn::ListBox>("playerlist").getListModel(); }
 
     std::string room_asked_for() { return lobby_.accept() ? lobby_.await_line("join") : ""; }
 
@@ -75,6 +75,16 @@ TEST_F(RoomBrowser, ADoubleClickJoinsTheRoom) {
     EXPECT_FALSE(gui_root->isOpen(display_id::multiplayer));
 }
 
+TEST_F(RoomBrowser, TheKeyboardNeitherMovesTheSelectionNorJoins) {
+    open_with_three_rooms();
+    press(SDLK_DOWN);
+    press(SDLK_RETURN, '\r');
+    draw();
+    EXPECT_EQ(rooms().selectedText(), "many");
+    EXPECT_TRUE(gui_root->isOpen(display_id::multiplayer));
+    EXPECT_FALSE(lobby_.accept(std::chrono::milliseconds(0)));
+}
+
 TEST_F(RoomBrowser, WithoutARoomConnectOnlyCloses) {
     enter_screen_state(screen_state::multiplayer);
     draw();
@@ -88,6 +98,9 @@ TEST_F(RoomBrowser, CreatingARoomJoinsItAndClosesBothWindows) {
     click("Create");
     click("cancel");
     click("Create");
+    type(u"x");
+    EXPECT_THAT(text_of("name"), testing::IsEmpty()) << "the field takes the keyboard only when clicked";
+    click("name");
     type(u"dojo");
     click(point{middle_of("Room").x, 20}); // on the browser's title, which must not bury the dialog
     click("create");
