@@ -66,6 +66,23 @@ TEST_F(RoomBrowser, ShowsThePlayersOfTheSelectedRoomAndSortsByAColumn) {
     EXPECT_EQ(rooms().selectedText(), "some");
 }
 
+TEST_F(RoomBrowser, ADescriptionShowsItsFirstThirtyLetters) {
+    add_room("one", 1);
+    enter_screen_state(screen_state::multiplayer);
+    draw();
+    const auto shown = [&](int letters) {
+        std::string text;
+        for (int letter = 0; letter < letters; ++letter) {
+            text += "\u0456"; // a narrow letter of two bytes
+        }
+        get_server_list().set_description(text);
+        return draw();
+    };
+    const screen_picture thirty = shown(30);
+    EXPECT_EQ(differing_pixels(thirty, shown(31)), 0);
+    EXPECT_GT(differing_pixels(thirty, shown(29)), 0);
+}
+
 TEST_F(RoomBrowser, ADoubleClickJoinsTheRoom) {
     open_with_three_rooms();
     const point last = row_of("multiplayer", 2);

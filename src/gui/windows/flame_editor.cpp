@@ -31,6 +31,8 @@ constexpr int label_x = slider_width + 9;
 constexpr int name_width = 180;
 constexpr int gap = 10;
 constexpr int create_gap = 15;
+// The last glyph of a text reaches a little beyond its measured width.
+constexpr int glyph_overhang = 2;
 constexpr std::size_t longest_url = 2047;
 
 // Outside a room, and for a spectator, there is no own slot: the editor then works on the first fighter.
@@ -129,6 +131,7 @@ void FlameEditor::showValue(int index, int value) {
     gcn::Label& label = *rows_[index].label;
     label.setCaption(string_printf("%.*s: %i", ZV_VIEW_ARGS(flame_param_table()[index].name), value));
     label.adjustSize();
+    label.setWidth(label.getWidth() + glyph_overhang);
 }
 
 void FlameEditor::applySlider(int index) {

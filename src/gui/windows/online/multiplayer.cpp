@@ -31,6 +31,7 @@ constexpr int button_width = 80;
 constexpr int close_x = 519;
 constexpr int create_x = 619;
 constexpr int connect_x = 719;
+constexpr int column_gap = 4;
 
 constexpr int most_players_shown = 16;
 constexpr int first_selected_row = 1;
@@ -106,8 +107,12 @@ ZVMultiListBox::ZVMultiListBox(MultiplayerListModel& rooms, TrueTypeFont& font)
 void ZVMultiListBox::drawRow(gcn::Graphics* graphics, int row, int y) {
     drawSelection(graphics, row, y);
     if (const server_info* room = rooms_.getRoom(row)) {
-        for (const table_column& column : columns) {
-            font().drawString(graphics, std::string(column.text(*room)), column.x, y);
+        // A long text stops at the next column rather than run into it.
+        for (int index = 0; const table_column& column : columns) {
+            const int end = ++index < std::ssize(columns) ? columns[index].x - column_gap : getWidth();
+            graphics->pushClipArea({column.x, y, end - column.x, static_cast<int>(getRowHeight())});
+            font().drawString(graphics, std::string(column.text(*room)), 0, 0);
+            graphics->popClipArea();
         }
     }
 }
@@ -147,8 +152,9 @@ Multiplayer::Multiplayer(Desktop& desktop)
         {{"Create", "Create", [] { enter_screen_state(screen_state::create_room); }}, create_x},
         {{"Connect", "Connect", [this] { connect(); }}, connect_x},
     };
+    // In the heading's font "Connect" would not fit its width.
     for (const auto& [spec, x] : buttons) {
-        FlatButton& button = addButton(spec, titleFont(), x, buttons_y);
+        FlatButton& button = addButton(spec, textFont(), x, buttons_y);
         button.setWidth(button_width);
         button.setBaseColor(gui_color::highlight);
     }
