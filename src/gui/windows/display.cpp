@@ -151,6 +151,11 @@ void Display::fitFrame(dragging drag) {
     window_->setMovable(drag == dragging::allowed);
 }
 
+void Display::letSceneThrough() {
+    constexpr int nearly_opaque = 250;
+    frame_->setBaseColor(with_alpha(frame_->getBaseColor(), nearly_opaque));
+}
+
 void Display::centreFrame() {
     centreFrame((desktop_.height() - frame_->getHeight()) / 2);
 }

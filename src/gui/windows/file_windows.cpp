@@ -131,7 +131,9 @@ void Replays::load(const std::string& name) {
 
 Mods::Mods(Desktop& desktop)
     : FileWindow(desktop, {"Mods", "mods", file_kind::mod, scan_mod_files, close_mods}),
-      newGame_(addOption("New game")) {}
+      newGame_(addOption("New game")) {
+    letSceneThrough();
+}
 
 void Mods::opened() {
     frame().setPosition(mods_margin, mods_margin);
@@ -172,6 +174,7 @@ void Scripts::load(const std::string& name) {
 Shaders::Shaders(Desktop& desktop)
     : FileWindow(desktop, {"Shaders", "shaders", file_kind::shader, scan_shader_files, close_shaders}),
       autoLoad_(addOption("Auto load")) {
+    letSceneThrough();
     list().addSelectionListener(this);
 }
 

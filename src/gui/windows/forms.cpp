@@ -37,7 +37,9 @@ constexpr int shown_rule_count = static_cast<int>(rule_id::sumo) + 1;
 } // namespace
 
 Form::Form(Desktop& desktop, const std::string& title, const form_layout& layout, void (*close)())
-    : Display(desktop, display_style::light, title), layout_(layout), close_(close) {}
+    : Display(desktop, display_style::light, title), layout_(layout), close_(close) {
+    letSceneThrough();
+}
 
 void Form::addRow(std::string_view label, control kind) {
     const int y = row_height * static_cast<int>(rows_.size());
