@@ -30,15 +30,15 @@ constexpr spot replays_row = menu_row(3);
 constexpr spot game_rules_row = menu_row(5);
 
 constexpr spot login_cancel{400, 428};
-constexpr spot setup_autosave{583, 135};
-constexpr spot setup_height{600, 375};
+constexpr spot setup_autosave{587, 130};
+constexpr spot setup_height{590, 370};
 constexpr spot setup_ok{590, 407};
-constexpr spot rules_matchframes{280, 70};
-constexpr spot rules_ok{265, 502};
-constexpr spot first_file{150, 60};
+constexpr spot rules_matchframes{237, 64};
+constexpr spot rules_ok{258, 490};
+constexpr spot first_file{150, 55};
 constexpr spot side_window_load{235, 475};
-constexpr spot replays_load{865, 495};
-constexpr spot save_button{585, 305};
+constexpr spot replays_load{878, 495};
+constexpr spot save_button{576, 325};
 constexpr spot flame_window_back{200, 300};
 constexpr spot flame_window_blank{150, 250};
 

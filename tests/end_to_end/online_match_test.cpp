@@ -162,9 +162,9 @@ TEST_F(OnlineMatch, IsFoundInTheRoomBrowserAndReachedThroughTheLobby) {
     master.stop_sending();
     ASSERT_EQ(master.read_rest(), "");
 
-    game.click(640, 72);  // the Players column, fullest first
-    game.click(300, 98);  // its first row
-    game.click(830, 495); // Connect
+    game.click(640, 82);  // the Players column, fullest first
+    game.click(300, 110); // its first row
+    game.click(839, 503); // Connect
     ASSERT_TRUE(lobby.accept());
     EXPECT_EQ(lobby.await_line("join"), "join lively");
     lobby.send("FORWARD 0; " + server.address() + "\n");

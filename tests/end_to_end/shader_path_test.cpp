@@ -31,7 +31,7 @@ void toggle_in_setup(running_game& game, setup_row row) {
     constexpr int check_box_x = 303;
     game.lua("open_menu(3)");
     game.wait_frames(3);
-    game.click(check_box_x, 56 + 20 * static_cast<int>(row));
+    game.click(check_box_x, 49 + 20 * static_cast<int>(row));
     game.click(check_box_x, 408);
 }
 

@@ -81,9 +81,15 @@ TEST_F(AccountPanels, ALoginIsNotKeptWithoutRememberMe) {
 TEST_F(AccountPanels, WithoutAHostLoginNamesTheSettingAndCancelLeadsIntoTheGame) {
     set_host(host_setting::web_host, "");
     enter_screen_state(screen_state::login);
+    EXPECT_THAT(status(), IsEmpty()) << "only a try at logging in says what is wrong";
+    fill("name", u"ann");
+    click("login");
     EXPECT_THAT(status(), HasSubstr("web_host"));
     click("cancel");
     EXPECT_EQ(get_current_screen_state(), screen_state::game);
+
+    enter_screen_state(screen_state::login);
+    EXPECT_THAT(status(), HasSubstr("web_host")) << "the last failure stays until the next try";
 }
 
 TEST_F(AccountPanels, PasswordsAreMaskedUntilShowIsTicked) {

@@ -7,6 +7,8 @@
 #include "gui/gui_fixture.h"
 #include "support/default_flame.h"
 
+#include <guichan/widgets/label.hpp>
+
 namespace zv::test {
 namespace {
 
@@ -34,7 +36,10 @@ TEST_F(FlameWindow, ASliderChangesTheFlameWhichBurnsWhileTheWindowIsOpen) {
     click("MISC");
     const point blend = middle_of(std::to_string(static_cast<int>(flame_slider::blend)));
     click(point{blend.x + 20, blend.y});
-    EXPECT_EQ(flame_value(first_flame(), flame_slider::blend), 1) << "the nearer of its two values";
+    EXPECT_EQ(flame_value(first_flame(), flame_slider::blend), 0) << "a knob short of its end is cut down";
+    EXPECT_EQ(widget<gcn::Label>("blend").getCaption(), "blend: 0");
+    click(point{blend.x + 42, blend.y});
+    EXPECT_EQ(flame_value(first_flame(), flame_slider::blend), 1);
 
     click("cancel");
     EXPECT_FALSE(world.flame_preview);
@@ -48,18 +53,17 @@ TEST_F(FlameWindow, AVideoResetEndsThePreviewAndLeavesTheFlameAlone) {
     EXPECT_EQ(flame_value(first_flame(), flame_slider::size), 77);
 }
 
-TEST_F(FlameWindow, TheGameGetsItsKeysBackHoweverTheNameFieldIsLeft) {
-    gui_root->toggleDisplay(display_id::flame_editor);
+TEST_F(FlameWindow, TheNameFieldHoldsTheGamesKeysUntilItLosesTheFocusOrTheWindowCloses) {
     const std::function<void()> ways_out[] = {
-        [&] {
-            click(point{800, 100});
-        },
-        [&] { press(SDLK_ESCAPE); },
-        [&] { press(SDLK_RETURN, '\r'); },
+        [&] { click(std::to_string(static_cast<int>(flame_slider::bodypart))); },
         [&] { gui_root->hideDisplay(display_id::flame_editor); },
     };
     for (const auto& leave : ways_out) {
+        if (!gui_root->isOpen(display_id::flame_editor)) {
+            gui_root->toggleDisplay(display_id::flame_editor);
+        }
         click("name");
+        press(SDLK_RETURN, '\r');
         EXPECT_TRUE(text_focus_active());
         leave();
         EXPECT_FALSE(text_focus_active());

@@ -42,7 +42,7 @@ protected:
     }
 
     ZVListBox& rooms() { return widget<ZVListBox>("multiplayer"); }
-    gcn::ListModel& players() { return *widget<ZVListBox>("playerlist").getListModel(); }
+    gcn::ListModel& players() { return *widget<gcn::ListBox>("playerlist").getListModel(); }
 
     std::string room_asked_for() { return lobby_.accept() ? lobby_.await_line("join") : ""; }
 
@@ -66,6 +66,23 @@ TEST_F(RoomBrowser, ShowsThePlayersOfTheSelectedRoomAndSortsByAColumn) {
     EXPECT_EQ(rooms().selectedText(), "some");
 }
 
+TEST_F(RoomBrowser, ADescriptionShowsItsFirstThirtyLetters) {
+    add_room("one", 1);
+    enter_screen_state(screen_state::multiplayer);
+    draw();
+    const auto shown = [&](int letters) {
+        std::string text;
+        for (int letter = 0; letter < letters; ++letter) {
+            text += "\u0456"; // a narrow letter of two bytes
+        }
+        get_server_list().set_description(text);
+        return draw();
+    };
+    const screen_picture thirty = shown(30);
+    EXPECT_EQ(differing_pixels(thirty, shown(31)), 0);
+    EXPECT_GT(differing_pixels(thirty, shown(29)), 0);
+}
+
 TEST_F(RoomBrowser, ADoubleClickJoinsTheRoom) {
     open_with_three_rooms();
     const point last = row_of("multiplayer", 2);
@@ -73,6 +90,16 @@ TEST_F(RoomBrowser, ADoubleClickJoinsTheRoom) {
     click(last);
     EXPECT_THAT(room_asked_for(), HasSubstr("some"));
     EXPECT_FALSE(gui_root->isOpen(display_id::multiplayer));
+}
+
+TEST_F(RoomBrowser, TheKeyboardNeitherMovesTheSelectionNorJoins) {
+    open_with_three_rooms();
+    press(SDLK_DOWN);
+    press(SDLK_RETURN, '\r');
+    draw();
+    EXPECT_EQ(rooms().selectedText(), "many");
+    EXPECT_TRUE(gui_root->isOpen(display_id::multiplayer));
+    EXPECT_FALSE(lobby_.accept(std::chrono::milliseconds(0)));
 }
 
 TEST_F(RoomBrowser, WithoutARoomConnectOnlyCloses) {
@@ -88,6 +115,9 @@ TEST_F(RoomBrowser, CreatingARoomJoinsItAndClosesBothWindows) {
     click("Create");
     click("cancel");
     click("Create");
+    type(u"x");
+    EXPECT_THAT(text_of("name"), testing::IsEmpty()) << "the field takes the keyboard only when clicked";
+    click("name");
     type(u"dojo");
     click(point{middle_of("Room").x, 20}); // on the browser's title, which must not bury the dialog
     click("create");

@@ -6,23 +6,26 @@
 #include <guichan/graphics.hpp>
 #include <guichan/widgets/label.hpp>
 
+#include <algorithm>
+
 namespace zv {
 
 namespace {
 
-constexpr int window_padding = 10;
-constexpr int title_height = 30;
+constexpr int title_bar_height = 30;
 constexpr int shadow_width = 10;
 constexpr int darkest_shadow = 50;
 constexpr int rule_height = 2;
-constexpr int gap_below_title = 4;
+// The rule stands this far above the end of the title bar, and the caption on it.
+constexpr int rule_lift = 1;
+// The caption keeps clear of the window's edges by at least this much.
+constexpr int caption_margin = 6;
 
 } // namespace
 
 FlatWindow::FlatWindow(const std::string& title) : gcn::Window(title) {
     setFrameSize(shadow_width);
-    setPadding(window_padding);
-    setTitleBarHeight(title_height + rule_height + gap_below_title);
+    setTitleBarHeight(title_bar_height);
 }
 
 void FlatWindow::draw(gcn::Graphics* graphics) {
@@ -31,9 +34,11 @@ void FlatWindow::draw(gcn::Graphics* graphics) {
     graphics->fillRectangle(whole);
     graphics->setColor(getForegroundColor());
     graphics->drawRectangle(whole);
+    const int margin = std::max(caption_margin, static_cast<int>(getPadding()));
+    const int rule_y = title_bar_height - rule_height - rule_lift;
     graphics->setColor(getSelectionColor());
-    graphics->fillRectangle({window_padding, title_height, getWidth() - 2 * window_padding, rule_height});
-    getFont()->drawString(graphics, mCaption, window_padding, title_height - getFont()->getHeight() - 1);
+    graphics->fillRectangle({margin, rule_y, getWidth() - 2 * margin, rule_height});
+    getFont()->drawString(graphics, mCaption, margin, rule_y - getFont()->getHeight());
     drawChildren(graphics);
 }
 

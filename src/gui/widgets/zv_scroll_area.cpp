@@ -26,12 +26,6 @@ void ZVScrollArea::applyTheme() {
     markerColor_ = gui_color::black;
 }
 
-void ZVScrollArea::drawFrame(gcn::Graphics* graphics) {
-    const int frame = static_cast<int>(getFrameSize());
-    graphics->setColor(getBaseColor());
-    graphics->drawRectangle({0, 0, getWidth() + 2 * frame, getHeight() + 2 * frame});
-}
-
 void ZVScrollArea::drawUpButton(gcn::Graphics* graphics) {
     drawArrowButton(graphics, getUpButtonDimension(), arrow::up, mUpButtonPressed);
 }

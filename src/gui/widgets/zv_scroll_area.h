@@ -4,14 +4,13 @@
 
 namespace zv {
 
-// A scroll area in the game's flat style: outlines in place of bevels, and no vertical track.
+// A scroll area in the game's colours: outlined buttons with see-through arrows, a marker outline and no
+// vertical track, in the toolkit's frame.
 class ZVScrollArea : public gcn::ScrollArea {
 public:
     explicit ZVScrollArea(gcn::Widget* content = nullptr);
 
     void setMarkerColor(const gcn::Color& color) { markerColor_ = color; }
-
-    void drawFrame(gcn::Graphics* graphics) override;
 
 protected:
     void drawUpButton(gcn::Graphics* graphics) override;

@@ -119,16 +119,12 @@ FlatButton& Display::addButton(const button_spec& spec, TrueTypeFont& font, int 
     return button;
 }
 
-ZVScrollArea& Display::addScrollArea(gcn::Widget& list, const gcn::Rectangle& area) {
+ZVScrollArea& Display::addScrollArea(gcn::Widget& list, const gcn::Rectangle& area, int list_width) {
     auto& scroll = make<ZVScrollArea>(&list);
     scroll.setScrollPolicy(gcn::ScrollArea::SHOW_NEVER, gcn::ScrollArea::SHOW_ALWAYS);
-    scroll.setBaseColor(gui_color::dark_line);
-    scroll.setForegroundColor(gui_color::shadow);
-    scroll.setMarkerColor(gui_color::accent);
-    // The toolkit draws a frame around a widget, not inside it.
     scroll.setFrameSize(1);
-    scroll.setDimension({area.x + 1, area.y + 1, area.width - 2, area.height - 2});
-    list.setWidth(scroll.getWidth() - scroll.getScrollbarWidth());
+    scroll.setDimension(area);
+    list.setWidth(list_width);
     frame_->add(&scroll);
     return scroll;
 }
@@ -153,6 +149,11 @@ std::vector<FlatButton*> Display::addButtonRow(std::initializer_list<button_spec
 void Display::fitFrame(dragging drag) {
     window_->resizeToContent();
     window_->setMovable(drag == dragging::allowed);
+}
+
+void Display::letSceneThrough() {
+    constexpr int nearly_opaque = 250;
+    frame_->setBaseColor(with_alpha(frame_->getBaseColor(), nearly_opaque));
 }
 
 void Display::centreFrame() {

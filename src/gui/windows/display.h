@@ -56,6 +56,7 @@ protected:
 
     Desktop& desktop() { return desktop_; }
     gcn::Container& frame() { return *frame_; }
+    const gcn::Container& frame() const { return *frame_; }
     TrueTypeFont& textFont();
     TrueTypeFont& titleFont();
 
@@ -74,8 +75,8 @@ protected:
     FlatCheckBox& addCheckBox(const std::string& caption, bool ticked, int x, int y);
     FormField& addField(const gcn::Rectangle& area);
     FlatButton& addButton(const button_spec& spec, TrueTypeFont& font, int x, int y);
-    // A list in a scroll area with a vertical bar.
-    ZVScrollArea& addScrollArea(gcn::Widget& list, const gcn::Rectangle& area);
+    // A list of the given width in a scroll area with a vertical bar; the frame lies around the area.
+    ZVScrollArea& addScrollArea(gcn::Widget& list, const gcn::Rectangle& area, int list_width);
     // Buttons of one width, at least `min_width`, side by side and ending at `right`.
     std::vector<FlatButton*> addButtonRow(std::initializer_list<button_spec> buttons, TrueTypeFont& font,
                                           int right, int y, int min_width = 0);
@@ -83,6 +84,8 @@ protected:
     // Sizes a titled frame to what has been added, and says whether it can be dragged.
     enum class dragging { allowed, forbidden };
     void fitFrame(dragging drag = dragging::allowed);
+    // Lets a little of the scene show through a light frame.
+    void letSceneThrough();
     // Place the frame in the middle of the screen, or of a line.
     void centreFrame();
     void centreFrame(int y);

@@ -12,18 +12,19 @@ namespace zv {
 
 namespace {
 
-constexpr int list_y = 4;
-constexpr int gap_below_list = 10;
-constexpr int option_drop = 7;
-constexpr int screen_margin = 10;
+constexpr int option_y = 425;
+constexpr int window_y = 10;
+constexpr int mods_margin = 10;
+constexpr int shaders_margin = 5;
+constexpr int scripts_close_right = 230;
 
-// The replay list takes all of the screen but this.
-constexpr int replays_spare_width = 120;
-constexpr int replays_spare_height = 120;
-
-int buttons_y(const file_window_spec& spec) {
-    return list_y + spec.list_height + gap_below_list;
-}
+// The replays frame is as high as the screen and this much narrower; the list leaves room above and below.
+constexpr int replays_spare_width = 100;
+constexpr int replays_heading_y = 20;
+constexpr int replays_list_y = 60;
+constexpr int replays_spare_height = 150;
+constexpr int replays_buttons_lift = 70;
+constexpr int replays_close_gap = 20;
 
 } // namespace
 
@@ -60,14 +61,22 @@ FileWindow::FileWindow(Desktop& desktop, const file_window_spec& spec)
             loadAndClose();
         }
     });
-    addScrollArea(list_, {0, list_y, spec.list_width, spec.list_height});
-    addButtonRow({{"Close", "close", spec.close}, {"Load", "load", [this] { loadAndClose(); }}}, titleFont(),
-                 spec.list_width, buttons_y(spec));
-    fitFrame();
+    addScrollArea(list_, spec.list_area, spec.list_area.width);
+    FlatButton& close = addButton({"Close", "close", spec.close}, titleFont(), 0, spec.buttons_y);
+    FlatButton& load =
+        addButton({"Load", "load", [this] { loadAndClose(); }}, titleFont(), 0, spec.buttons_y);
+    load.setWidth(close.getWidth());
+    close.setX(spec.close_right - 2 * close.getWidth());
+    load.setX(spec.load_right - load.getWidth());
+    if (spec.title[0] != '\0') {
+        fitFrame();
+    }
 }
 
 FlatCheckBox& FileWindow::addOption(const std::string& caption) {
-    return addCheckBox(caption, true, 0, buttons_y(spec_) + option_drop);
+    FlatCheckBox& box = addCheckBox(caption, true, 0, option_y);
+    fitFrame();
+    return box;
 }
 
 void FileWindow::rescan() {
@@ -96,18 +105,22 @@ void FileWindow::keyPressed(gcn::KeyEvent& event) {
 }
 
 Replays::Replays(Desktop& desktop)
-    : FileWindow(desktop, {.title = "replays",
+    : FileWindow(desktop, {.title = "",
                            .list_id = "replays",
                            .kind = file_kind::replay,
                            .scan = scan_replay_files,
                            .close = close_replays,
-                           .list_width = desktop.width() - replays_spare_width,
-                           .list_height = desktop.height() - replays_spare_height}) {
-    fitFrame(dragging::forbidden);
+                           .list_area = {0, replays_list_y, desktop.width() - replays_spare_width,
+                                         desktop.height() - replays_spare_height},
+                           .close_right = desktop.width() - replays_spare_width - replays_close_gap,
+                           .load_right = desktop.width() - replays_spare_width,
+                           .buttons_y = desktop.height() - replays_buttons_lift}) {
+    frame().setSize(desktop.width() - replays_spare_width, desktop.height());
+    addLabel("replays", titleFont(), 0, replays_heading_y);
 }
 
 void Replays::opened() {
-    centreFrame(screen_margin);
+    centreFrame(window_y);
     rescan();
     list().setSelected(0);
 }
@@ -118,10 +131,12 @@ void Replays::load(const std::string& name) {
 
 Mods::Mods(Desktop& desktop)
     : FileWindow(desktop, {"Mods", "mods", file_kind::mod, scan_mod_files, close_mods}),
-      newGame_(addOption("New game")) {}
+      newGame_(addOption("New game")) {
+    letSceneThrough();
+}
 
 void Mods::opened() {
-    frame().setPosition(screen_margin, screen_margin);
+    frame().setPosition(mods_margin, mods_margin);
     rescan();
     list().setSelected(0);
 }
@@ -139,10 +154,11 @@ Scripts::Scripts(Desktop& desktop)
                            .kind = file_kind::script,
                            .scan = scan_script_files,
                            .close = close_scripts,
+                           .close_right = scripts_close_right,
                            .double_click_loads = false}) {}
 
 void Scripts::opened() {
-    centreFrame(screen_margin);
+    centreFrame(window_y);
     rescan();
     list().setSelected(0);
 }
@@ -158,11 +174,12 @@ void Scripts::load(const std::string& name) {
 Shaders::Shaders(Desktop& desktop)
     : FileWindow(desktop, {"Shaders", "shaders", file_kind::shader, scan_shader_files, close_shaders}),
       autoLoad_(addOption("Auto load")) {
+    letSceneThrough();
     list().addSelectionListener(this);
 }
 
 void Shaders::opened() {
-    frame().setPosition(screen_margin, screen_margin);
+    frame().setPosition(shaders_margin, shaders_margin);
     rescan();
     const auto& names = get_file_list(file_kind::shader).items();
     const auto loaded = std::ranges::find(names, loaded_world_shader_name());

@@ -26,15 +26,18 @@ private:
     file_kind listId_;
 };
 
-// What sets one file window apart from the others.
+// What sets one file window apart from the others. Without a title the window is a see-through frame.
 struct file_window_spec {
     const char* title;
     const char* list_id;
     file_kind kind;
     const FileList& (*scan)();
     void (*close)();
-    int list_width = 250;
-    int list_height = 400;
+    gcn::Rectangle list_area{0, 10, 250, 400};
+    // Close stands twice its width to the left of `close_right`, and Load, as wide, ends at `load_right`.
+    int close_right = 240;
+    int load_right = 250;
+    int buttons_y = 420;
     bool double_click_loads = true;
 };
 

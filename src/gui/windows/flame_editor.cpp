@@ -9,11 +9,8 @@
 #include "game/customs/flame_params.h"
 #include "game/state/world_state.h"
 
-#include <guichan/key.hpp>
-#include <guichan/keyevent.hpp>
-
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace zv {
 
@@ -23,17 +20,19 @@ namespace {
 constexpr std::array page_titles{"MISC", "RGB", "AGE", "SIZE", "XYZ", "SFX"};
 
 constexpr int window_margin = 10;
-constexpr int page_width = 316;
+constexpr int page_width = 300;
 constexpr int tab_row_height = 40;
-constexpr int first_row_y = 6;
-constexpr int row_height = 18;
 constexpr int slider_width = 90;
 constexpr int slider_height = 10;
+constexpr int slider_x = 5;
 constexpr int slider_drop = 5;
 constexpr int knob_length = 10;
 constexpr int label_x = slider_width + 9;
+constexpr int name_width = 180;
 constexpr int gap = 10;
-constexpr int button_width = 70;
+constexpr int create_gap = 15;
+// The last glyph of a text reaches a little beyond its measured width.
+constexpr int glyph_overhang = 2;
 constexpr std::size_t longest_url = 2047;
 
 // Outside a room, and for a spectator, there is no own slot: the editor then works on the first fighter.
@@ -65,78 +64,80 @@ void FlameFocusListener::focusLost(const gcn::Event&) {
 }
 
 FlameEditor::FlameEditor(Desktop& desktop) : Display(desktop, display_style::light, "Zadez Izode") {
-    const int name_y = addPages();
-    name_ = &addField({0, name_y, page_width, field_height});
+    const int name_y = addPages() + gap;
+    name_ = &addField({slider_x, name_y, name_width, field_height});
     name_->setId("name");
     name_->setValue("my zawesome flame");
     name_->addFocusListener(&focusListener_);
-    name_->addKeyListener(this);
 
-    // The game goes on beside this window. A control that kept the focus would be worked by its keys.
-    for (FlatButton* button :
-         addButtonRow({{"cancel", "cancel", close_flame_editor}, {"create", "create", [this] { create(); }}},
-                      textFont(), page_width, name_y + field_height + gap, button_width)) {
-        button->setFocusable(false);
-    }
+    const int buttons_y = name_y + field_height + gap;
+    const FlatButton& cancel =
+        addButton({"cancel", "cancel", close_flame_editor}, textFont(), slider_x, buttons_y);
+    addButton({"create", "create", [this] { create(); }}, textFont(),
+              slider_x + cancel.getWidth() + create_gap, buttons_y);
     fitFrame();
-    desktop.top().addMouseListener(this);
 }
 
 FlameEditor::~FlameEditor() {
     hide();
-    desktop().top().removeMouseListener(this);
 }
 
 int FlameEditor::addPages() {
     auto& area = make<FlatTabbedArea>();
+    std::vector<gcn::Container*> pages;
     int tallest = 0;
     for (int group = 0; group < std::ssize(page_titles); ++group) {
         auto& page = make<gcn::Container>();
-        int y = first_row_y;
+        int y = 0;
         for (int index = 0; index < flame_param_count; ++index) {
             if (flame_param_table()[index].group == static_cast<flame_group>(group)) {
-                addParam(index, page, y);
-                y += row_height;
+                y += addParam(index, page, y);
             }
         }
         page.setOpaque(false);
-        page.setSize(page_width, y);
         tallest = std::max(tallest, y);
-
-        auto& tab = make<FlatTab>(page_titles[group], page_width / static_cast<int>(page_titles.size()));
-        tab.setId(page_titles[group]);
-        area.addTab(&tab, &page);
+        pages.push_back(&page);
     }
-    area.setFocusable(false);
-    area.setSize(page_width, tallest + tab_row_height);
+    const int height = tallest + tab_row_height;
+    for (int group = 0; gcn::Container * page : pages) {
+        page->setSize(page_width, height);
+        auto& tab = make<FlatTab>(page_titles[group], page_width / static_cast<int>(page_titles.size()));
+        tab.setId(page_titles[group++]);
+        area.addTab(&tab, page);
+    }
+    area.setSize(page_width, height);
     frame().add(&area, 0, 0);
-    return area.getHeight();
+    return height;
 }
 
-void FlameEditor::addParam(int index, gcn::Container& page, int y) {
+int FlameEditor::addParam(int index, gcn::Container& page, int y) {
     const flame_param& param = flame_param_table()[index];
     auto& slider = make<FlatSlider>(param.min, param.max);
     slider.setSize(slider_width, slider_height);
-    slider.setFocusable(false);
     slider.setMarkerLength(knob_length);
     slider.setValue(param.default_value);
     onAction(slider, std::to_string(index), [this, index] { applySlider(index); });
-    page.add(&slider, 0, y + slider_drop);
+    page.add(&slider, slider_x, y + slider_drop);
 
     auto& label = make<gcn::Label>();
-    label.setSize(page_width - label_x, row_height);
+    label.setId(std::string(param.name));
     page.add(&label, label_x, y);
     rows_[index] = {&slider, &label};
+    showValue(index, static_cast<int>(param.default_value));
+    return label.getHeight();
+}
+
+void FlameEditor::showValue(int index, int value) {
+    gcn::Label& label = *rows_[index].label;
+    label.setCaption(string_printf("%.*s: %i", ZV_VIEW_ARGS(flame_param_table()[index].name), value));
+    label.adjustSize();
+    label.setWidth(label.getWidth() + glyph_overhang);
 }
 
 void FlameEditor::applySlider(int index) {
     flame_settings& flame = own_flame();
-    const param_row& row = rows_[index];
-    // A flame is kept as whole numbers, so that is what the knob and the preview show.
-    row.slider->setValue(std::round(row.slider->getValue()));
-    flame_set_param(flame, index, static_cast<float>(row.slider->getValue()));
-    row.label->setCaption(
-        string_printf("%.*s: %i", ZV_VIEW_ARGS(flame_param_table()[index].name), flame.values[index]));
+    flame_set_param(flame, index, static_cast<float>(rows_[index].slider->getValue()));
+    showValue(index, flame.values[index]);
 }
 
 void FlameEditor::opened() {
@@ -151,20 +152,6 @@ void FlameEditor::opened() {
 void FlameEditor::closed() {
     set_text_focus(false);
     world.flame_preview = false;
-}
-
-// A press anywhere else, Enter and Escape all give the keyboard back to the game.
-void FlameEditor::mousePressed(gcn::MouseEvent& event) {
-    if (name_->isFocused() && event.getSource() != name_) {
-        desktop().focusNone();
-    }
-}
-
-void FlameEditor::keyReleased(gcn::KeyEvent& event) {
-    const int key = event.getKey().getValue();
-    if (key == gcn::Key::ENTER || key == gcn::Key::ESCAPE) {
-        desktop().focusNone();
-    }
 }
 
 void FlameEditor::create() {

@@ -4,8 +4,6 @@
 #include "gui/windows/display.h"
 
 #include <guichan/focuslistener.hpp>
-#include <guichan/keylistener.hpp>
-#include <guichan/mouselistener.hpp>
 
 #include <array>
 #include <optional>
@@ -24,7 +22,7 @@ public:
 
 // Shapes the own fighter's first flame with a slider for each parameter. While it is open the flame burns
 // on in a paused game.
-class FlameEditor : public Display, private gcn::MouseListener, private gcn::KeyListener {
+class FlameEditor : public Display {
 public:
     explicit FlameEditor(Desktop& desktop);
     ~FlameEditor() override;
@@ -37,12 +35,11 @@ private:
 
     void opened() override;
     void closed() override;
-    void mousePressed(gcn::MouseEvent& event) override;
-    void keyReleased(gcn::KeyEvent& event) override;
-
     // Adds the tabs with their sliders, and gives their height.
     int addPages();
-    void addParam(int index, gcn::Container& page, int y);
+    // Adds a parameter's slider and label to a page, and gives the height of its row.
+    int addParam(int index, gcn::Container& page, int y);
+    void showValue(int index, int value);
     void applySlider(int index);
     void create();
 

@@ -11,29 +11,43 @@ namespace zv {
 namespace {
 
 constexpr int row_height = 20;
-constexpr int gap_above_buttons = 6;
+constexpr int label_x = 10;
+// Check boxes sit a little lower than the labels beside them.
+constexpr int check_box_drop = 2;
 
-constexpr form_layout setup_layout{.field_x = 212, .field_width = 80, .check_box_x = 242};
+constexpr form_layout setup_layout{.field_x = 220,
+                                   .field_width = 80,
+                                   .check_box_x = 250,
+                                   .buttons_y = 350,
+                                   .cancel_right = 280,
+                                   .ok_right = 300};
 constexpr int setup_y = 10;
 
-constexpr form_layout rules_layout{.field_x = 162, .field_width = 130, .check_box_x = 212};
+constexpr form_layout rules_layout{.field_x = 170,
+                                   .field_width = 120,
+                                   .check_box_x = 220,
+                                   .buttons_y = 440,
+                                   .cancel_right = 280,
+                                   .ok_right = 290};
 constexpr int rules_margin = 5;
-constexpr int new_game_drop = 7;
+constexpr int new_game_y = 445;
 // The rules after these are a server's business.
 constexpr int shown_rule_count = static_cast<int>(rule_id::sumo) + 1;
 
 } // namespace
 
 Form::Form(Desktop& desktop, const std::string& title, const form_layout& layout, void (*close)())
-    : Display(desktop, display_style::light, title), layout_(layout), close_(close) {}
+    : Display(desktop, display_style::light, title), layout_(layout), close_(close) {
+    letSceneThrough();
+}
 
 void Form::addRow(std::string_view label, control kind) {
     const int y = row_height * static_cast<int>(rows_.size());
     const std::string caption(label);
-    addLabel(caption, textFont(), 0, y);
+    addLabel(caption, textFont(), label_x, y);
     row_controls& row = rows_.emplace_back();
     if (kind == control::check_box) {
-        row.box = &addCheckBox("", false, layout_.check_box_x, y);
+        row.box = &addCheckBox("", false, layout_.check_box_x, y + check_box_drop);
         row.box->setId(caption);
     } else {
         row.field = &addField({layout_.field_x, y, layout_.field_width, row_height - 1});
@@ -41,11 +55,12 @@ void Form::addRow(std::string_view label, control kind) {
     }
 }
 
-int Form::addButtons() {
-    const int y = row_height * static_cast<int>(rows_.size()) + gap_above_buttons;
-    addButtonRow({{"Cancel", "cancel", close_}, {"OK", "ok", [this] { apply(); }}}, titleFont(),
-                 layout_.field_x + layout_.field_width, y);
-    return y;
+void Form::addButtons() {
+    FlatButton& cancel = addButton({"Cancel", "cancel", close_}, titleFont(), 0, layout_.buttons_y);
+    FlatButton& ok = addButton({"OK", "ok", [this] { apply(); }}, titleFont(), 0, layout_.buttons_y);
+    ok.setWidth(cancel.getWidth());
+    cancel.setX(layout_.cancel_right - 2 * cancel.getWidth());
+    ok.setX(layout_.ok_right - ok.getWidth());
 }
 
 std::string Form::row_controls::text() const {
@@ -110,7 +125,8 @@ GameRules::GameRules(Desktop& desktop) : Form(desktop, "Game Rules", rules_layou
     for (const game_rule& rule : game_rule_table().first(shown_rule_count)) {
         addRow(rule.name, rule.type == rule_type::on_off ? control::check_box : control::text_field);
     }
-    newGame_ = &addCheckBox("New game", true, 0, addButtons() + new_game_drop);
+    addButtons();
+    newGame_ = &addCheckBox("New game", true, label_x, new_game_y);
     fitFrame();
 }
 

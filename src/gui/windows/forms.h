@@ -4,11 +4,15 @@
 
 namespace zv {
 
-// Where the controls of a form stand.
+// Where the controls of a form stand. Cancel stands twice its width left of `cancel_right`, and OK, as
+// wide, ends at `ok_right`.
 struct form_layout {
     int field_x;
     int field_width;
     int check_box_x;
+    int buttons_y;
+    int cancel_right;
+    int ok_right;
 };
 
 // A window of labelled values, each a check box or a text field. It shows the program's values when it
@@ -20,8 +24,8 @@ protected:
     Form(Desktop& desktop, const std::string& title, const form_layout& layout, void (*close)());
 
     void addRow(std::string_view label, control kind);
-    // Ends the form with Cancel and OK, and gives the line that they stand on.
-    int addButtons();
+    // Ends the form with Cancel and OK.
+    void addButtons();
 
     // The program's value of a row as text.
     virtual std::string value(int row) const = 0;

@@ -9,20 +9,38 @@ namespace zv {
 namespace {
 
 constexpr int dialog_y = 200;
-constexpr int prompt_y = 12;
-constexpr int prompt_gap = 12;
-constexpr int field_width = 180;
-constexpr int buttons_y = 52;
+// Cancel ends a little before this line, and the confirming button starts a little after it.
+constexpr int cancel_right = 180;
+constexpr int confirm_x = 200;
+
+constexpr name_dialog_layout save_layout{.prompt_y = 20,
+                                         .field_x = 120,
+                                         .field_width = 160,
+                                         .buttons_y = 80,
+                                         .confirm_as_wide_as_cancel = true,
+                                         .focus_field = true};
+constexpr name_dialog_layout create_layout{.prompt_y = 10,
+                                           .field_x = 150,
+                                           .field_width = 120,
+                                           .buttons_y = 50,
+                                           .confirm_as_wide_as_cancel = false,
+                                           .focus_field = false};
 
 } // namespace
 
 NameDialog::NameDialog(Desktop& desktop, const std::string& title, const std::string& prompt,
-                       const button_spec& cancel, const button_spec& confirm)
-    : Display(desktop, display_style::red, title) {
-    const gcn::Label& label = addLabel(prompt, titleFont(), 0, prompt_y);
-    field_ = &addField({label.getWidth() + prompt_gap, prompt_y - 1, field_width, field_height});
+                       const button_spec& cancel, const button_spec& confirm,
+                       const name_dialog_layout& layout)
+    : Display(desktop, display_style::red, title), focusField_(layout.focus_field) {
+    addLabel(prompt, titleFont(), 0, layout.prompt_y);
+    field_ = &addField({layout.field_x, layout.prompt_y, layout.field_width, field_height});
     field_->setId("name");
-    addButtonRow({cancel, confirm}, titleFont(), field_->getX() + field_width, buttons_y);
+    FlatButton& cancel_button = addButton(cancel, titleFont(), 0, layout.buttons_y);
+    cancel_button.setX(cancel_right - cancel_button.getWidth());
+    FlatButton& confirm_button = addButton(confirm, titleFont(), confirm_x, layout.buttons_y);
+    if (layout.confirm_as_wide_as_cancel) {
+        confirm_button.setWidth(cancel_button.getWidth());
+    }
     fitFrame();
 }
 
@@ -32,12 +50,14 @@ std::string NameDialog::name() const {
 
 void NameDialog::opened() {
     centreFrame(dialog_y);
-    field_->requestFocus();
+    if (focusField_) {
+        field_->requestFocus();
+    }
 }
 
 SaveReplay::SaveReplay(Desktop& desktop)
     : NameDialog(desktop, "Save Replay", "Filename", {"cancel", "cancel", close_save_replay},
-                 {"save", "save", [this] { save(); }}) {}
+                 {"save", "save", [this] { save(); }}, save_layout) {}
 
 void SaveReplay::save() {
     if (!name().empty()) {
@@ -48,7 +68,7 @@ void SaveReplay::save() {
 
 CreateRoom::CreateRoom(Desktop& desktop)
     : NameDialog(desktop, "Create Room", "Room Name:", {"cancel", "cancel", close_create_room},
-                 {"create", "create", [this] { create(); }}) {}
+                 {"create", "create", [this] { create(); }}, create_layout) {}
 
 void CreateRoom::create() {
     join_room(name());

@@ -156,8 +156,6 @@ void Login::opened() {
         name_->setValue(saved->name);
         password_->setValue(saved->password);
     }
-    const bool can_log_in = is_multiplayer() || !host_value(host_setting::web_host).empty();
-    setStatus(can_log_in ? "" : missing_host_message(host_setting::web_host));
 }
 
 // In a room the game server checks the password, and answers later.

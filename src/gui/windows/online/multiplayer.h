@@ -47,6 +47,7 @@ public:
 
     // Called every frame, so that a room is selected as soon as there is one.
     void selectFirstRoom();
+    bool covers(int x, int y) const override;
 
 private:
     void opened() override;
@@ -56,6 +57,7 @@ private:
     MultiplayerListModel rooms_;
     ZVMultiListBox& roomList_;
     ServerListModel players_;
+    gcn::ListBox& playerList_;
 };
 
 } // namespace zv
