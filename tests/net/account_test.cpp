@@ -171,6 +171,14 @@ TEST_F(SavedLogin, ReadsAHandMadeFileByItsKeys) {
     }
 }
 
+// The cut is for what a player wrote by hand; the sealed form of a long password is longer still.
+TEST_F(SavedLogin, ALongPasswordIsSealedAndReadWhole) {
+    const std::string password(200, 'p');
+    ASSERT_TRUE(save_login("ann", password));
+    EXPECT_EQ(load_login().value_or(saved_login{}).password, password);
+    clear_logged_in();
+}
+
 TEST_F(SavedLogin, WhatCannotBeUnsealedIsNoLogin) {
     ASSERT_TRUE(save_login("ann", "secret"));
     clear_logged_in();

@@ -49,11 +49,14 @@ saved_login parse_login(std::u16string_view text) {
             continue;
         }
         const std::string key = local_from_utf16(piece->substr(0, name_key.size()));
-        const std::string value = local_from_utf16(piece->substr(value_start, max_value_units));
+        const std::u16string_view value = piece->substr(value_start);
+        const std::string cut_value = local_from_utf16(value.substr(0, max_value_units));
         if (key == name_key) {
-            login.name = value;
+            login.name = cut_value;
         } else if (key == password_key) {
-            login.password = value;
+            // A sealed password is longer than the one it holds, which the cut must not lose.
+            const std::string whole = local_from_utf16(value);
+            login.password = is_sealed_secret(whole) ? whole : cut_value;
         }
     }
     return login;
