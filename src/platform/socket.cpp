@@ -110,17 +110,20 @@ bool tcp_socket::send(std::string_view bytes, milliseconds limit) {
     if (!is_open()) {
         return fail(ENOTCONN);
     }
-    const auto deadline = steady_clock::now() + limit;
     while (!bytes.empty()) {
+        pollfd watched{descriptor_, POLLOUT, 0};
+        const int ready = ::poll(&watched, 1, static_cast<int>(limit.count()));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            return fail(ready == 0 ? ETIMEDOUT : errno);
+        }
         const ssize_t size = ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
         if (size >= 0) {
             bytes.remove_prefix(size);
         } else if (!should_retry(errno)) {
             return fail(errno);
-        } else if (steady_clock::now() >= deadline) {
-            return fail(ETIMEDOUT);
-        } else {
-            wait_for(descriptor_, POLLOUT, time_until(deadline));
         }
     }
     return true;

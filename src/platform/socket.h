@@ -34,7 +34,7 @@ public:
     // Reads what has arrived and returns its size, which may be 0; nothing when the stream has ended.
     std::optional<std::size_t> receive(std::span<char> buffer);
 
-    // Sends every byte, giving up when the peer has not taken them within the limit.
+    // Sends every byte, waiting at most the limit for room before each piece.
     bool send(std::string_view bytes, std::chrono::milliseconds limit);
 
     // Why the last call failed, and the system's number for it; 0 for a host that could not be found.

@@ -152,6 +152,33 @@ TEST_F(SavedLogin, StillReadsThePlainForm) {
     EXPECT_EQ(load_login_local().value_or(saved_login{}).password, "secret");
 }
 
+// A key is its four letters; its value begins one unit later and has at most 255 units.
+TEST_F(SavedLogin, ReadsAHandMadeFileByItsKeys) {
+    const std::string long_password(300, 'p');
+    const struct {
+        std::string file;
+        saved_login login;
+    } cases[] = {
+        {"user_ann\r\npass:secret\r\n", {"ann", "secret"}},
+        {"user a\npass " + long_password, {"a", long_password.substr(0, 255)}},
+        {"user ann\r\nuser \r\npass secret\r\npass \r\n", {"ann", "secret"}},
+    };
+    for (const auto& [file, login] : cases) {
+        put_file("zv_login.dat", wide(file));
+        const saved_login read = load_login().value_or(saved_login{});
+        EXPECT_EQ(read.name, login.name) << file;
+        EXPECT_EQ(read.password, login.password) << file;
+    }
+}
+
+// The cut is for what a player wrote by hand; the sealed form of a long password is longer still.
+TEST_F(SavedLogin, ALongPasswordIsSealedAndReadWhole) {
+    const std::string password(200, 'p');
+    ASSERT_TRUE(save_login("ann", password));
+    EXPECT_EQ(load_login().value_or(saved_login{}).password, password);
+    clear_logged_in();
+}
+
 TEST_F(SavedLogin, WhatCannotBeUnsealedIsNoLogin) {
     ASSERT_TRUE(save_login("ann", "secret"));
     clear_logged_in();

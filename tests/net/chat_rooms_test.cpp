@@ -51,9 +51,9 @@ TEST_F(ChatRoom, CarriesTheChatAndTheNamesOfItsTab) {
     for (int i = 1; i < 40; ++i) {
         names += "\tname" + std::to_string(i);
     }
-    lobby.send("# SAY 1;hidden\nWHAT 1;ever\nSPECS 0;" + names + "\nSAY 1;bob: 100%s\r\n");
+    lobby.send("# SAY 1;hidden\nWHAT 1;ever\nSPECS 0;" + names + "\nSAY 1;  bob: 100%s\r\n");
     ASSERT_TRUE(poll_until([] { return !fresh_log::lines(tab).empty(); }));
-    EXPECT_THAT(log.lines(tab), ElementsAre("bob: 100%s"));
+    EXPECT_THAT(log.lines(tab), ElementsAre("  bob: 100%s"));
     EXPECT_EQ(spectator_names[tab].back(), "name31");
     EXPECT_TRUE(spectator_names[tab + 1].front().empty());
 
@@ -91,10 +91,10 @@ TEST_F(ChatRoom, TabsWithoutASlotSaySo) {
 
 TEST_F(ChatRoom, AnInfoLineWritesOutWhatTheRoomHasSaidOnce) {
     testing::internal::CaptureStdout();
-    for (const char* line : {"DESC 0;%n%s", "ZORVADIN 30", "INFO 2;8", "INFO 3;8"}) {
+    for (const char* line : {"DESC 0;  %n%s", "ZORVADIN 30", "INFO 2;8", "INFO 3;8 "}) {
         parse_chat_room_line(*chat_room_of_tab(tab), line);
     }
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ZORVADIN 30\nINFO 2; 8\nDESC 0; %n%s\nINFO 3; 8\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ZORVADIN 30\nINFO 2; 8\nDESC 0;   %n%s\nINFO 3; 8\n");
 }
 
 } // namespace

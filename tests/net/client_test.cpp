@@ -83,6 +83,16 @@ TEST_F(GameClient, IntroducesThePlayerAndHandsInTheReportsOnce) {
               "NICK Unnamed\nmlogin Unnamed " + digest + "\nTUTORIAL 0;Unnamed 1\nQUIT\n");
 }
 
+// A server that takes nothing in makes the reports fail; the beginner line is still tried, and fails too.
+TEST_F(GameClient, ReportsThatCannotBeHandedInAreKept) {
+    const std::string reports(64 << 20, 'x');
+    put_file("data/stats.dat", reports);
+    EXPECT_FALSE(net_connect_server(server.address()));
+    EXPECT_FALSE(net_is_connected());
+    EXPECT_THAT(log.lines(), ElementsAre(lost_contact_message, lost_contact_message));
+    EXPECT_EQ(file_bytes("data/stats.dat").size(), reports.size());
+}
+
 TEST_F(GameClient, UploadsOnlyWhatThePlayerHasChanged) {
     connect();
     players[1].pending_grip = {grip_state::gripping, grip_state::released};

@@ -156,9 +156,11 @@ TEST_F(Downloads, ASoundThatWouldCrashTheMixerIsNotStored) {
 }
 
 TEST_F(Downloads, APlayersLooksArriveInTheBackground) {
-    web.serve("/zorvadin/usertextures.php", "# textures\r\n" + web.url("/new") + " custom/A&B/Head.tga " +
-                                                md5_string_hex("new") + "\r\n" + web.url("/new") +
-                                                " profile.zvs 1\r\n");
+    // A checksum word goes on as far as a checksum does.
+    const std::string textures = "# textures\r\n" + web.url("/new") + " custom/A&B/Head.tga " +
+                                 md5_string_hex("new") + "\r\n" + web.url("/new") + " custom/A&B/Hand.tga " +
+                                 md5_string_hex("new") + "0123\r\n" + web.url("/new") + " profile.zvs 1\r\n";
+    web.serve("/zorvadin/usertextures.php", textures);
     web.serve("/cp/items.php", "items");
     start_download_demon();
     download_enqueue(" ../ann\n");
@@ -166,6 +168,7 @@ TEST_F(Downloads, APlayersLooksArriveInTheBackground) {
 
     ASSERT_TRUE(eventually(collect_downloads));
     EXPECT_EQ(file_bytes("custom/a&b/head.tga"), "new");
+    EXPECT_EQ(file_bytes("custom/a&b/hand.tga"), "new");
     EXPECT_EQ(file_bytes("custom/a&b/item.dat"), "items");
     EXPECT_THAT(web.requests(), Contains("GET /cp/items.php?username=A%26B"));
     EXPECT_THAT(log.lines(), ElementsAre("download of ../ann refused", "download of profile.zvs refused",

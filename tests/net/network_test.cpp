@@ -169,13 +169,37 @@ TEST_F(Connection, SendingFailsWhenTheServerStopsReading) {
 
 TEST(Connecting, SaysWhyItFailed) {
     Network network;
-    EXPECT_FALSE(network.init("localhost:"));
-    EXPECT_EQ(network.error_text(), "invalid port in localhost:");
     EXPECT_FALSE(network.init(dead_address()));
     EXPECT_THAT(network.error_text(), HasSubstr("refused"));
 
     network.init("127.0.0.1");
     EXPECT_EQ(network.address_text(), "127.0.0.1:20184");
+}
+
+// The port is read as far as it is a number; only a missing one, or one that no socket has, is refused.
+TEST(Connecting, ReadsThePortAsFarAsItIsANumber) {
+    tcp_peer server;
+    const struct {
+        std::string address;
+        std::string error; // empty when it connects
+        std::string address_text;
+    } cases[] = {
+        {"localhost:", "invalid port in localhost:", ""},
+        {"127.0.0.1:70000", "invalid port in 127.0.0.1:70000", ""},
+        {"127.0.0.1:-1", "invalid port in 127.0.0.1:-1", ""},
+        {"127.0.0.1:abc", "refused", "127.0.0.1:0"},
+        {server.address() + "th", "", server.address()},
+        {":1", "Name or service not known", ":1"},
+        {"", "Name or service not known", ":20184"},
+    };
+    for (const auto& [address, error, address_text] : cases) {
+        Network network;
+        EXPECT_EQ(network.init(address), error.empty()) << address;
+        EXPECT_THAT(network.error_text(), HasSubstr(error)) << address;
+        if (!address_text.empty()) {
+            EXPECT_EQ(network.address_text(), address_text) << address;
+        }
+    }
 }
 
 TEST(Connecting, GivesUpOnAServerThatNeverAnswers) {

@@ -105,11 +105,26 @@ TEST_F(RoomList, ARoomWhoseRulesNameNoModIsNotTakenForClassic) {
     EXPECT_EQ(shown_names(), "plainshort");
 }
 
-TEST_F(RoomList, IsEmptyAfterTheMasterCouldNotBeReached) {
+TEST_F(RoomList, ShowsNoRoomAfterTheMasterCouldNotBeReachedButKeepsTheOldOnes) {
     fetch(room_listing{"old"}.lines());
     EXPECT_FALSE(list().fetch(dead_address()));
-    EXPECT_EQ(list().count(), 0);
     EXPECT_EQ(list().room_in_row(0), nullptr);
+    ASSERT_EQ(list().count(), 1);
+    EXPECT_EQ(list().read(0).name, "old");
+}
+
+// A word or a number that a line leaves out is kept from the lines before it.
+TEST_F(RoomList, ShortLinesChangeOnlyWhatTheyGive) {
+    fetch("ZORVADIN 30\nSERVER 0; 10.0.0.1:1 first\nINFO 3; 16 7\nSERVER 0; 10.0.0.2:2\nINFO 4; 20\n"
+          "ZORVADIN 30\nINFO 5; 9 1\nSERVER 0;\nINFO 6;\n");
+    ASSERT_EQ(list().count(), 2);
+    const server_info& first = list().read(0);
+    EXPECT_EQ(first.address, "10.0.0.2:2");
+    EXPECT_EQ(first.name, "first");
+    EXPECT_THAT((std::array{first.users, first.max_users, first.extra}), ElementsAre(4, 20, 7));
+    const server_info& second = list().read(1);
+    EXPECT_TRUE(second.has_server_line);
+    EXPECT_THAT((std::array{second.users, second.max_users, second.extra}), ElementsAre(6, 9, 1));
 }
 
 TEST_F(RoomList, CanBeReadAndSortedWhileMoreRoomsArriveThanItHolds) {

@@ -139,6 +139,31 @@ TEST_F(Updater, GoesOnAfterABadFileButNotAfterABrokenTransfer) {
     }
 }
 
+// A reply without a byte is no file: nothing is replaced by it, and an empty list is no list, not even
+// the one that an earlier run left behind.
+TEST_F(Updater, AnEmptyReplyIsAFailedDownload) {
+    put_file("data/keep.txt", "precious");
+    put_file("files_updates.txt", offer("data/stale.tga"));
+    put_file("ver_updates.txt", offer("stale.bin"));
+    web.serve("/cp/data/keep.txt", "");
+    web.serve("/cp/data/gone.txt", "");
+
+    EXPECT_THAT(update(""), IsSupersetOf({"Unable to open ver_updates.txt. Aborting.",
+                                          "Unable to open files_updates.txt. Aborting."}));
+    EXPECT_THAT(fetched_files(), IsEmpty());
+
+    EXPECT_THAT(update("data/keep.txt 1\ndata/gone.txt 1\n" + offer("data/new.tga")),
+                IsSupersetOf({"Downloading data/keep.txt - Updated file",
+                              "Failed to download file: data/keep.txt. Continuing.",
+                              "Failed to download file: data/gone.txt. Continuing.",
+                              "Update done - 1 new files downloaded."}));
+    EXPECT_EQ(file_bytes("data/keep.txt"), "precious");
+    EXPECT_EQ(file_bytes("data/new.tga"), "new");
+    for (const char* path : {"data/gone.txt", "data/keep.tmp", "data/gone.tmp"}) {
+        EXPECT_FALSE(fs::exists(path)) << path;
+    }
+}
+
 TEST_F(Updater, AReplacedProgramCanStillBeRun) {
     put_file("zorvadin", "old");
     fs::permissions("zorvadin", fs::perms::owner_all);
@@ -221,14 +246,15 @@ TEST_F(Updater, FetchesTheOwnPlayersFilesFirstAndTriesAFailedOneAgainLast) {
     clear_logged_in();
 }
 
-TEST_F(Updater, ContactsNobodyWithoutAContentHostAndSaysSo) {
+// Like all that the updater does, a missing setting goes to its log alone.
+TEST_F(Updater, ContactsNobodyWithoutAContentHostAndSaysSoInItsLogOnly) {
     const fresh_log log;
     set_host(host_setting::content_host, "");
     EXPECT_THAT(update(offer("data/a.tga")),
                 ElementsAre("Initializing ZorvUpdate", "content_host is not set in hosts.cfg"));
     EXPECT_THAT(web.requests(), IsEmpty());
     chat_print_posted();
-    EXPECT_THAT(log.lines(), Contains("content_host is not set in hosts.cfg"));
+    EXPECT_THAT(log.lines(), IsEmpty());
 }
 
 } // namespace

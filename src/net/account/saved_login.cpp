@@ -14,9 +14,12 @@ namespace {
 
 // Two lines of UTF-16 little-endian text, each a key and its value.
 constexpr std::string_view login_file = "zv_login.dat";
-constexpr std::string_view name_key = "user ";
-constexpr std::string_view password_key = "pass ";
+constexpr std::string_view name_key = "user";
+constexpr std::string_view password_key = "pass";
 constexpr std::size_t max_login_units = 1023;
+// A value starts after its key and the one unit, a blank, that follows the key.
+constexpr std::size_t value_start = 5;
+constexpr std::size_t max_value_units = 255;
 
 std::string file_bytes_of(std::string_view text) {
     std::string bytes;
@@ -36,17 +39,24 @@ std::u16string units_of(std::string_view bytes) {
 }
 
 std::string login_line(std::string_view key, std::string_view value) {
-    return file_bytes_of(key) + file_bytes_of(value) + file_bytes_of("\r\n");
+    return file_bytes_of(key) + file_bytes_of(" ") + file_bytes_of(value) + file_bytes_of("\r\n");
 }
 
 saved_login parse_login(std::u16string_view text) {
     saved_login login;
     while (const auto piece = wstr_tok(text, u"\r\n")) {
-        const std::string line = local_from_utf16(*piece);
-        if (line.starts_with(name_key)) {
-            login.name = line.substr(name_key.size());
-        } else if (line.starts_with(password_key)) {
-            login.password = line.substr(password_key.size());
+        if (piece->size() <= value_start) {
+            continue;
+        }
+        const std::string key = local_from_utf16(piece->substr(0, name_key.size()));
+        const std::u16string_view value = piece->substr(value_start);
+        const std::string cut_value = local_from_utf16(value.substr(0, max_value_units));
+        if (key == name_key) {
+            login.name = cut_value;
+        } else if (key == password_key) {
+            // A sealed password is longer than the one it holds, which the cut must not lose.
+            const std::string whole = local_from_utf16(value);
+            login.password = is_sealed_secret(whole) ? whole : cut_value;
         }
     }
     return login;

@@ -99,7 +99,8 @@ public:
 
     bool is_too_large() const { return size_ > max_size_; }
 
-    bool finish() { return open() && std::fflush(file_.get()) == 0; }
+    // A reply without a byte leaves no file.
+    bool finish() { return !file_ || std::fflush(file_.get()) == 0; }
 
     void discard() {
         if (file_) {

@@ -60,8 +60,8 @@ struct download_options {
 // Whether the URL names an https address.
 bool is_https_url(std::string_view url);
 
-// A GET, past all caches, into a file. The file and its folders are only made once the server has
-// answered, and a transfer that fails after that deletes the file.
+// A GET, past all caches, into a file. The file and its folders are only made once the first byte has
+// arrived, so a reply without one makes no file, and a transfer that fails after that deletes the file.
 http_status http_download(std::string_view url, const std::string& path, const download_options& options);
 
 } // namespace zv

@@ -2,6 +2,8 @@
 
 #include "base/format.h"
 #include "base/math/md5.h"
+#include "base/number_readers.h"
+#include "base/text/strings.h"
 
 #include <algorithm>
 
@@ -13,6 +15,23 @@ constexpr std::chrono::seconds send_limit{1};
 
 bool is_line_break(char character) {
     return character == '\n' || character == '\r' || character == '\0';
+}
+
+// "host" or "host:port", with the port read as far as it is a number, and 0 when it is none. Nothing when no
+// port follows the ':', or when the port lies beyond those that a socket has.
+std::optional<host_address> split_address(std::string_view address) {
+    constexpr std::size_t max_host_length = 255;
+    constexpr int highest_port = 65535;
+    const std::size_t colon = address.find(':');
+    if (colon == std::string_view::npos) {
+        return host_address{std::string(address.substr(0, max_host_length)), default_game_port};
+    }
+    const std::string_view port = address.substr(colon + 1);
+    const int number = int_or_zero(port);
+    if (port.empty() || number < 0 || number > highest_port) {
+        return std::nullopt;
+    }
+    return host_address{std::string(address.substr(0, std::min(colon, max_host_length))), number};
 }
 
 std::string connect_error_text(const tcp_socket& socket) {
@@ -35,7 +54,7 @@ std::string mlogin_line(std::string_view name, std::string_view password) {
 bool Network::init(std::string_view address, const cancel_check& cancelled) {
     close();
     error_text_.clear();
-    const auto parsed = parse_host_address(address, default_game_port);
+    const auto parsed = split_address(str_trim(address));
     if (!parsed) {
         error_text_ = "invalid port in " + std::string(address);
         return false;

@@ -20,6 +20,20 @@ namespace {
 constexpr std::chrono::seconds connect_limit{10};
 constexpr const char* texture_list_file = "custom.tmp";
 constexpr std::size_t max_list_size = megabyte;
+// A list line's checksum is read as far as a checksum goes.
+constexpr std::size_t max_listed_checksum = 32;
+
+struct offered_file {
+    std::string_view url;
+    std::string_view path;
+    std::string_view expected;
+};
+
+offered_file read_offer(std::string_view offer) {
+    offered_file file;
+    text_reader(offer).scan(file.url, file.path, file.expected);
+    return file;
+}
 
 void report_refusal(std::string_view name) {
     chat_post(main_tab, tmp_sprintf("download of %.*s refused", ZV_VIEW_ARGS(name)), msg_type::system);
@@ -52,11 +66,8 @@ bool is_acceptable(const std::string& download, std::string_view target, std::st
 } // namespace
 
 fetch_result content_downloader::fetch_offered_file(std::string_view offer) {
-    std::string_view url;
-    std::string_view path;
-    std::string_view expected;
-    text_reader(offer).scan(url, path, expected);
-    return fetch_if_needed(url, path, expected);
+    const offered_file file = read_offer(offer);
+    return fetch_if_needed(file.url, file.path, file.expected);
 }
 
 bool content_downloader::fetch_looks(std::string_view name) {
@@ -104,7 +115,8 @@ void content_downloader::fetch_list(const std::string& list_path) {
             return;
         }
         if (!offer.empty() && !offer.starts_with('#')) {
-            fetch_offered_file(offer);
+            const offered_file file = read_offer(offer);
+            fetch_if_needed(file.url, file.path, file.expected.substr(0, max_listed_checksum));
         }
     }
 }

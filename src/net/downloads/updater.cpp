@@ -1,14 +1,13 @@
 #include "net/downloads/updater.h"
 
+#include "base/files.h"
 #include "base/format.h"
 #include "base/hosts.h"
-#include "base/message_log.h"
 #include "base/text/strings.h"
 #include "net/account/saved_login.h"
 #include "net/connection/http.h"
 #include "net/downloads/download_rules.h"
 #include "net/downloads/update_list.h"
-#include "net/game_server/client.h"
 
 #include <cerrno>
 #include <ctime>
@@ -168,8 +167,14 @@ bool updater::fetch_file(const update_entry& entry, const std::string& download)
         log_.print(update_abort_ ? "Failed to download file: %s. Aborting."
                                  : "Failed to download file: %s. Continuing.",
                    entry.remote_path.c_str());
+        return false;
     }
-    return status.ok();
+    // An empty reply is no file, not even for a file that is always fetched.
+    if (!file_exists(download)) {
+        log_.print("Failed to download file: %s. Continuing.", entry.remote_path.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool updater::install(const update_entry& entry, const std::string& download) {
@@ -190,6 +195,8 @@ bool updater::install(const update_entry& entry, const std::string& download) {
 
 http_status updater::update_download(const std::string& url, const std::string& file, std::size_t max_size,
                                      channel over) {
+    // What an earlier run left under the name would otherwise pass for what this reply brought.
+    remove_file(file);
     const http_status status =
         http_download(url, file, {connect_limit, redirects::refused, max_size, cancelled_, over});
     if (!status.ok()) {
@@ -209,9 +216,7 @@ void run_autoupdate(const cancel_check& cancelled) {
     log.print("Initializing ZorvUpdate");
     const auto files_url = host_url(host_setting::content_host, "/cp/");
     if (!files_url) {
-        const std::string missing = missing_host_message(host_setting::content_host);
-        log.print("%s", missing.c_str());
-        chat_post(main_tab, missing, msg_type::system);
+        log.print("%s", missing_host_message(host_setting::content_host).c_str());
         return;
     }
     updater(*files_url, log, cancelled).update_fetch_lists();

@@ -5,7 +5,7 @@
 namespace zv {
 
 // Brings the files of the content host's two lists up to date, and writes what it did to autoupdate.log.
-// While no content host is set it only says so, there and in the message log.
+// While no content host is set it only says so there.
 void run_autoupdate(const cancel_check& cancelled = {});
 
 } // namespace zv

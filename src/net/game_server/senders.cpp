@@ -86,10 +86,9 @@ void net_send_stats() {
     if (!net_is_connected()) {
         return;
     }
-    if (const auto reports = read_lines(stats_file)) {
-        if (!std::ranges::all_of(*reports, net_send_line)) {
-            return;
-        }
+    // Reports that did not all go out are kept for the next server.
+    if (const auto reports = read_lines(stats_file);
+        reports && std::ranges::all_of(*reports, net_send_line)) {
         remove_file(stats_file);
     }
     net_send_line(string_printf("TUTORIAL 0;%s %i", account_name.c_str(), option_value(opt::beginner)));

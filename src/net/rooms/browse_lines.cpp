@@ -13,12 +13,11 @@ void browse_greeting(ServerList& list, const cmd_args&) {
     list.next_server();
 }
 
+// A word that is missing leaves what the room had.
 void browse_server(ServerList& list, const cmd_args& args) {
-    std::string_view address;
-    std::string_view name;
-    if (text_reader(args.text).scan(address, name) > 0) {
-        list.set_server(address, name);
-    }
+    text_reader words(args.text);
+    const auto address = words.next_word();
+    list.set_server(address, address ? words.next_word() : std::nullopt);
 }
 
 void browse_newgame(ServerList& list, const cmd_args& args) {
@@ -34,10 +33,9 @@ void browse_newgame(ServerList& list, const cmd_args& args) {
 }
 
 void browse_info(ServerList& list, const cmd_args& args) {
-    int max_users = 0;
-    int extra = 0;
-    text_reader(args.text).scan(max_users, extra);
-    list.set_users(args.n, max_users, extra);
+    text_reader numbers(args.text);
+    const auto max_users = numbers.next_int();
+    list.set_users(args.n, max_users, max_users ? numbers.next_int() : std::nullopt);
 }
 
 void browse_clients(ServerList& list, const cmd_args& args) {

@@ -84,7 +84,7 @@ void parse_chat_room_line(ChatRoomConnection& room, std::string_view line) {
         print_error("parse_cmd wrong start %.*s\n", ZV_VIEW_ARGS(line));
     }
     if (const std::size_t semicolon = line.find(';'); semicolon != line.npos) {
-        parsed.text = str_trim(line.substr(semicolon + 1));
+        parsed.text = line.substr(semicolon + 1);
     }
     const auto* command = std::ranges::find(chat_room_command_table, parsed.name, &room_command::name);
     if (command != chat_room_command_table.end()) {

@@ -63,14 +63,15 @@ ServerList::ServerList() {
 }
 
 bool ServerList::fetch(std::string_view master_address, const cancel_check& cancelled) {
-    count_ = 0;
-    current_ = {};
     publish_order(0);
 
+    // Until the master answers, the rooms of the last refresh stay where the console can list them.
     Network master;
     if (!master.init(master_address, cancelled)) {
         return false;
     }
+    count_ = 0;
+    current_ = {};
     fetching_ = true;
     read_master(master, *this, cancelled);
     write_current();
@@ -117,9 +118,13 @@ void ServerList::next_server() {
     }
 }
 
-void ServerList::set_server(std::string_view address, std::string_view name) {
-    current_.address = address;
-    current_.name = name;
+void ServerList::set_server(std::optional<std::string_view> address, std::optional<std::string_view> name) {
+    if (address) {
+        current_.address = *address;
+    }
+    if (name) {
+        current_.name = *name;
+    }
     current_.has_server_line = true;
     write_current();
 }
@@ -128,10 +133,10 @@ void ServerList::set_rules(const game_rules& rules) {
     current_.rules = rules;
 }
 
-void ServerList::set_users(int users, int max_users, int extra) {
+void ServerList::set_users(int users, std::optional<int> max_users, std::optional<int> extra) {
     current_.users = users;
-    current_.max_users = max_users;
-    current_.extra = extra;
+    current_.max_users = max_users.value_or(current_.max_users);
+    current_.extra = extra.value_or(current_.extra);
     sort();
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <string_view>
 
 namespace zv {
@@ -60,9 +61,10 @@ public:
 
     // What the master's lines do, on the thread that fetches.
     void next_server();
-    void set_server(std::string_view address, std::string_view name);
+    // What the line leaves out, the room keeps.
+    void set_server(std::optional<std::string_view> address, std::optional<std::string_view> name);
     void set_rules(const game_rules& rules);
-    void set_users(int users, int max_users, int extra);
+    void set_users(int users, std::optional<int> max_users, std::optional<int> extra);
     void set_clients(std::string_view names);
     void set_description(std::string_view description);
 
