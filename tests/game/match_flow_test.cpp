@@ -174,6 +174,20 @@ TEST_F(Ghosts, LoopOverAsManyFramesAsTheirModeAsks) {
     }
 }
 
+TEST_F(Ghosts, TakeANewModeInAReplayOnlyWhileItDoesNotPlay) {
+    const struct {
+        replay_state replay;
+        bool previewing;
+    } cases[] = {{replay_state::live, true}, {replay_state::playing, false}, {replay_state::browsing, true}};
+    for (const auto& each : cases) {
+        start_holding();
+        ghost_stop();
+        game.replay_mode = each.replay;
+        ghost_set_mode(1);
+        EXPECT_EQ(is_previewing(), each.previewing) << static_cast<int>(each.replay);
+    }
+}
+
 TEST_F(Ghosts, AHiddenGhostStaysAsleepWhenTheShownOneHoldsIt) {
     start_holding();
     player_toggle_grip(0, body_r_hand);
