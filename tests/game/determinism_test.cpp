@@ -266,7 +266,7 @@ TEST_F(ExactReplay, AFixedMatchPlaysTheSameInEveryBuild) {
         }
     }
     EXPECT_EQ(world.match_frame, 300);
-    EXPECT_EQ(md5_digest_hex(md5_final(digest)), "4ed4b4b0deb45730c98c2444ae7d8c61");
+    EXPECT_EQ(md5_digest_hex(md5_final(digest)), "b1654ef5d45802c6f0c24c7b75934173");
 }
 
 } // namespace

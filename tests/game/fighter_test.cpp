@@ -84,6 +84,24 @@ TEST_F(Joints, RefuseBadIndicesBrokenJointsAndChangesDuringATurn) {
     EXPECT_FALSE(hand_will_grip(players[0], hand_right));
 }
 
+TEST_F(Grips, ShapeTheHandForTheGripAskedForEvenWhenItGripsAlready) {
+    const dvec3 normal = to_dvec3(default_fighter().bodies[body_r_hand].sides);
+    const dvec3 gripping = to_dvec3(default_fighter().bodies[body_r_hand].alt_sides);
+    const struct {
+        grip_state asked;
+        dvec3 sides;
+    } cases[] = {
+        {grip_state::gripping, gripping}, {grip_state::released, normal}, {grip_state::unchanged, normal}};
+    for (const auto& each : cases) {
+        start_holding();
+        player_set_grip(0, body_r_hand, grip_state::gripping);
+        play_turn(1);
+        ASSERT_EQ(players[0].grip[hand_right], grip_state::gripping);
+        player_set_grip(0, body_r_hand, each.asked);
+        EXPECT_EQ(shape_of(players[0].body_geoms[body_r_hand]).sides, each.sides);
+    }
+}
+
 TEST_F(Grips, HoldAnObjectUntilTheHandIsOpened) {
     start_in_mod(object_at_hand(0));
     player_toggle_grip(0, body_r_hand);

@@ -174,6 +174,20 @@ TEST_F(Ghosts, LoopOverAsManyFramesAsTheirModeAsks) {
     }
 }
 
+TEST_F(Ghosts, TakeANewModeInAReplayOnlyWhileItDoesNotPlay) {
+    const struct {
+        replay_state replay;
+        bool previewing;
+    } cases[] = {{replay_state::live, true}, {replay_state::playing, false}, {replay_state::browsing, true}};
+    for (const auto& each : cases) {
+        start_holding();
+        ghost_stop();
+        game.replay_mode = each.replay;
+        ghost_set_mode(1);
+        EXPECT_EQ(is_previewing(), each.previewing) << static_cast<int>(each.replay);
+    }
+}
+
 TEST_F(Ghosts, AHiddenGhostStaysAsleepWhenTheShownOneHoldsIt) {
     start_holding();
     player_toggle_grip(0, body_r_hand);
@@ -259,7 +273,7 @@ TEST_F(Recording, EditingDropsOnlyWhatLiesAhead) {
     EXPECT_EQ(keyframes[1].fighters[1].joint_state[joint_abs], motor_state::back);
 }
 
-TEST_F(Recording, SnapshotsBringBackPoseBreaksAndEmotes) {
+TEST_F(Recording, SnapshotsBringBackPoseBreaksInjuriesAndEmotesButNotTheScore) {
     start_holding();
     play_turn();
     const dvec3 head = position_of(0, body_head);
@@ -268,6 +282,8 @@ TEST_F(Recording, SnapshotsBringBackPoseBreaksAndEmotes) {
     joint_dismember(players[0], joint_neck);
     play_turn(50);
     players[0].emote = {};
+    const float final_score = players[0].score;
+    ASSERT_LT(final_score, 0);
 
     snapshot_restore(11);
     EXPECT_TRUE(players[0].is_broken(joint_neck));
@@ -275,6 +291,8 @@ TEST_F(Recording, SnapshotsBringBackPoseBreaksAndEmotes) {
     snapshot_restore(10);
     EXPECT_FALSE(players[0].is_broken(joint_neck));
     EXPECT_EQ(players[0].injury, 0);
+    EXPECT_EQ(players[0].score, final_score);
+    EXPECT_EQ(players[0].break_count, 1);
     EXPECT_EQ(players[0].emote.text, "ouch");
     EXPECT_THAT(position_of(0, body_head), IsNear(head, 1e-7));
 

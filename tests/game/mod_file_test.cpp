@@ -204,9 +204,15 @@ TEST_F(ModFile, SkipsABadLineWithOneMessageAndReportsTheLinesOfABadBlock) {
 TEST_F(ModFile, OpensNothingOutsideItsFolders) {
     test::put_file("data/outside.zvm", "env_obj 1");
     test::put_file("data/rpg.zvm", "env_obj 1");
-    test::put_file("custom/ann/rpg.zvm", "joint neck\nstrength 9");
+    test::put_file("custom/ann/rpg.zvm", "joint neck\nstrength 5");
+    test::put_file("custom/[Clan]Ann/rpg.zvm", "joint neck\nstrength 9");
     EXPECT_FALSE(load_mod_file("../outside.zvm"));
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(load_rpg_mod_file(0, "../data"));
+    EXPECT_FALSE(load_rpg_mod_file(0, "c:ann"));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Unable to open mod custom/../data/rpg.zvm\nUnable to open mod custom/c:ann/rpg.zvm\n");
+    // The file is the player's own, under the name as it is written.
     EXPECT_TRUE(load_rpg_mod_file(1, "[Clan]Ann"));
 
     const mod_world& mod = build_mod_world();

@@ -1,6 +1,7 @@
 // The match's side of a game in a room, with the records filled as the server's lines fill them.
 #include "game/bouts/bout_list.h"
 #include "game/fighter/damage.h"
+#include "game/match/ghosts.h"
 #include "game/match/playback.h"
 #include "game/recording/keyframes.h"
 #include "game/recording/snapshots.h"
@@ -104,6 +105,17 @@ TEST_F(RoomMatch, LeavesDisqualificationToTheServerAndSparesTheGraceFrames) {
 
     start_match(match_kind::replay, current_rules);
     EXPECT_EQ(apply_contact_damage(players[0], {1, body_head, 10, 10}), 0);
+}
+
+TEST_F(RoomMatch, ShowsTheFirstFightersGhostWhenAModeIsChosenWithoutAPreview) {
+    start();
+    ghost_toggle_all();
+    ASSERT_FALSE(is_previewing());
+    ghost_set_mode(1);
+    EXPECT_EQ(game.selected_player, 0);
+    EXPECT_EQ(world.ghost_mode, ghost_view::one);
+    EXPECT_FALSE(ghosts()[0].hidden);
+    EXPECT_TRUE(ghosts()[1].hidden);
 }
 
 TEST_F(RoomMatch, EndsAtTheServersFrameAndIsThenShownFromItsSnapshots) {

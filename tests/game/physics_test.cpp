@@ -91,7 +91,8 @@ TEST_F(Ragdoll, MeasuresItsJointsFromTheSameZeroInEveryMatch) {
 }
 
 TEST_F(Ragdoll, IsBuiltFromTheModsTablesAndTurnsABodyAboutItsJoint) {
-    start_in_mod("player 1\nbody r_hand\nshape sphere\nradius 0.3\nplayer 0\nbody head\nrot 90 0 0\n");
+    start_in_mod("player 1\nbody r_hand\nshape sphere\nradius 0.3\nplayer 0\nbody head\nrot 90 0 0\n"
+                 "body r_thigh\nrot 90 0 0\n");
 
     EXPECT_EQ(shape_of(players[0].body_geoms[body_r_hand]).kind, shape_kind::box);
     EXPECT_EQ(shape_of(players[1].body_geoms[body_r_hand]).kind, shape_kind::sphere);
@@ -100,6 +101,18 @@ TEST_F(Ragdoll, IsBuiltFromTheModsTablesAndTurnsABodyAboutItsJoint) {
     EXPECT_THAT(geom_world_pos(players[0].joint_geoms[joint_neck]), IsNear(neck, exact));
     EXPECT_THAT(hinge_anchor(players[0].hinges[joint_neck]), IsNear(neck, exact));
     EXPECT_THAT(position_of(0, body_head), IsNear(neck + dvec3{0, 0.15, 0.05}, exact));
+
+    // The thigh turns about the hip; the knee's sphere turns with it, and the knee's hinge stays.
+    const player& first = players[0];
+    const dvec3 hip = hinge_anchor(first.hinges[joint_r_hip]);
+    EXPECT_THAT(geom_world_pos(first.joint_geoms[joint_r_hip]), IsNear(hip, exact));
+    EXPECT_THAT(position_of(0, body_r_thigh), IsNear(hip + dvec3{0.01, -0.3, 0}, exact));
+    EXPECT_THAT(geom_world_pos(first.joint_geoms[joint_r_knee]),
+                IsNear(hip + dvec3{0.01, -0.9, -0.3}, exact));
+    EXPECT_THAT(hinge_anchor(first.hinges[joint_r_knee]), IsNear(hip + dvec3{0.01, 0, -0.6}, exact));
+    for (dJointID hinge : first.hinges) {
+        EXPECT_NEAR(dJointGetHingeAngle(hinge), 0, exact);
+    }
 }
 
 TEST_F(Ragdoll, TakesItsRolePlayingAttributesForThatMatchOnly) {

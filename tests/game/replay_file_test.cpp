@@ -87,12 +87,18 @@ std::string block(std::initializer_list<std::int32_t> values) {
 }
 
 TEST_F(ReplayFile, IsWrittenAsItWasReadWithEitherLineEnd) {
+    // A blank line is skipped; with a carriage return it is reported as a line that says nothing.
+    std::string with_blank = whole_file();
+    with_blank.insert(with_blank.find("VERSION"), "\n");
     std::string with_returns;
-    for (const char each : whole_file()) {
+    for (const char each : with_blank) {
         with_returns += each == '\n' ? "\r\n" : std::string(1, each);
     }
-    for (const std::string& text : {whole_file(), with_returns}) {
+    for (const std::string& text : {with_blank, with_returns}) {
+        testing::internal::CaptureStderr();
         ASSERT_TRUE(load(text));
+        const std::string reported = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(reported.find("parse_cmd wrong start") != std::string::npos, text == with_returns);
         EXPECT_EQ(saved(), whole_file());
     }
     EXPECT_EQ(keyframes[0].fighters[0].grip[hand_left], grip_state::gripping);

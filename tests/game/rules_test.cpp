@@ -169,6 +169,24 @@ TEST(Newgame, FallsBackToDefaultsForWhatIsMissingOrImpossible) {
     }
 }
 
+TEST(Newgame, CutsALongTurnListOrModNameAtTheLongestWordAndReadsOnAfterIt) {
+    std::string turns;
+    for (int turn = 0; turn < 25; ++turn) {
+        turns += "000000099,";
+    }
+    turns += "12345,6";
+    const std::string mod(300, 'm');
+    game_rules rules;
+    EXPECT_EQ(rules_parse_newgame("200 " + turns + " 3 4 5 6 7 8 1 " + mod + " 11 12", rules), 12);
+    EXPECT_EQ(rules.turnframes_text.str(), turns.substr(0, 255));
+    ASSERT_EQ(rules.turnframes_count, 26);
+    EXPECT_EQ(rules.turnframes[24], 99);
+    EXPECT_EQ(rules.turnframes[25], 12345);
+    EXPECT_EQ(rules.reactiontime, 3);
+    EXPECT_EQ(rules.mod.str(), mod.substr(0, 255));
+    EXPECT_EQ(rules.dojosize, 12);
+}
+
 TEST(Rpg, DropsValuesOutOfRangeAndWritesTheRestBack) {
     rpg_parse_line(1, "250 110 120 300 1000 -1\n");
     rpg_parse_line(2, "1 1 1 1 1 1\n");

@@ -9,14 +9,19 @@
 
 #include <ode/collision.h>
 
+#include <optional>
+
 namespace zv {
 namespace {
 
 constexpr hinge_motor grip_motor{.max_force = 100};
 
+void shape_hand(const player& who, int hand, bool gripping) {
+    apply_body_sides(who, hand_body(hand), gripping ? body_size::gripping : body_size::normal);
+}
+
 void shape_hand(const player& who, int hand) {
-    apply_body_sides(who, hand_body(hand),
-                     hand_will_grip(who, hand) ? body_size::gripping : body_size::normal);
+    shape_hand(who, hand, hand_will_grip(who, hand));
 }
 
 void let_go(grip_hold& hold) {
@@ -26,9 +31,14 @@ void let_go(grip_hold& hold) {
     hold = {};
 }
 
-dJointID create_grip_joint(dBodyID hand, dBodyID held, dvec3 anchor, dvec3 axis) {
+// Without an axis the hinge turns about the hand's x axis as it lies at the grab.
+dJointID create_grip_joint(dBodyID hand, dBodyID held, dvec3 anchor, std::optional<dvec3> axis) {
     dJointID hinge = create_hinge();
-    attach_hinge(hinge, hand, held, anchor, axis);
+    if (axis) {
+        attach_hinge(hinge, hand, held, anchor, *axis);
+    } else {
+        attach_hinge(hinge, hand, held, anchor);
+    }
     set_hinge_motor(hinge, grip_motor);
     return hinge;
 }
@@ -52,9 +62,9 @@ void grab_body(player& who, int hand, const geom_info& touched) {
     dBodyID body = who.bodies[hand_body(hand)];
     dBodyID held = other.bodies[touched.body];
     const dvec3 anchor = (body_position(body) + body_position(held)) / 2;
-    const dvec3 axis = rotated({1, 0, 0}, body_quaternion(body));
-    who.holds[hand] = {
-        .joint = create_grip_joint(body, held, anchor, axis), .player = other.slot, .body = touched.body};
+    who.holds[hand] = {.joint = create_grip_joint(body, held, anchor, std::nullopt),
+                       .player = other.slot,
+                       .body = touched.body};
 }
 
 // A ghost that the preview leaves out must not be tied to one that moves, which would wake it; the hand
@@ -77,7 +87,7 @@ bool hand_will_grip(const player& who, int hand) {
 void player_set_grip(int slot, int body, grip_state state) {
     if (player* who = get_player(slot); who != nullptr && is_hand(body)) {
         who->pending_grip[hand_of_body(body)] = state;
-        shape_hand(*who, hand_of_body(body));
+        shape_hand(*who, hand_of_body(body), state == grip_state::gripping);
     }
 }
 

@@ -10,7 +10,8 @@ namespace zv {
 // Whether a hand grips, or will from the next frame on.
 bool hand_will_grip(const player& who, int hand);
 
-// Asks for the grip of body_l_hand or body_r_hand, and shapes that hand to suit.
+// Asks for the grip of body_l_hand or body_r_hand. The hand takes its gripping shape for
+// grip_state::gripping and its normal one for anything else, unchanged included.
 void player_set_grip(int slot, int body, grip_state state);
 
 // Turns the grip of that hand on or off and restarts the preview; refused while frames are simulated.

@@ -98,6 +98,21 @@ void create_bodies(player& who) {
     }
 }
 
+// A body that a mod turns turns about its first joint, whose sphere stays on the hinge. The spheres of
+// its other joints keep their offset from the body as the tables give it, and so turn with it.
+void place_sphere(player& who, int joint) {
+    dGeomID sphere = who.joint_geoms[joint];
+    const int carrier = joint_carrier(joint);
+    const dvec3 anchor = to_dvec3(template_of(who).joints[joint].anchor) + build_offset(who);
+    dGeomSetOffsetWorldPosition(sphere, anchor.x, anchor.y, anchor.z);
+    const bool turned = template_of(who).bodies[carrier].rot != vec3{};
+    if (turned && pivot_joint(carrier) != joint) {
+        const dvec3 offset = anchor - who.stance[carrier].position;
+        dGeomSetOffsetPosition(sphere, offset.x, offset.y, offset.z);
+        who.sphere_shift[joint] = geom_world_pos(sphere) - anchor;
+    }
+}
+
 void create_joints(player& who) {
     for (int joint = 0; joint < joint_count; ++joint) {
         const joint_template& row = template_of(who).joints[joint];
@@ -107,8 +122,7 @@ void create_joints(player& who) {
                                                    .joint = joint,
                                                    .part = joint_part(joint)},
                                                   joint_bits(who));
-        const dvec3 anchor = to_dvec3(row.anchor) + build_offset(who);
-        dGeomSetOffsetWorldPosition(who.joint_geoms[joint], anchor.x, anchor.y, anchor.z);
+        place_sphere(who, joint);
 
         who.hinges[joint] = create_hinge();
         set_hinge_softness(who.hinges[joint], hinge_softness);
@@ -140,7 +154,7 @@ void reset_joints(const player& who) {
         resize_geom(who.joint_geoms[joint], {row.radius});
         dGeomSetCollideBits(who.joint_geoms[joint], joint_bits(who).mask);
         attach_hinge(who.hinges[joint], who.bodies[row.body1], who.bodies[row.body2],
-                     geom_world_pos(who.joint_geoms[joint]), to_dvec3(row.axis));
+                     geom_world_pos(who.joint_geoms[joint]) - who.sphere_shift[joint], to_dvec3(row.axis));
         set_hinge_stops(who.hinges[joint], row.range_lo, row.range_hi);
         set_hinge_motor(who.hinges[joint], {});
     }

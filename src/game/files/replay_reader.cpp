@@ -75,7 +75,7 @@ bool holds_a_match(std::string_view bytes) {
 void read_commands(std::string_view bytes, replay_stream& stream) {
     parse_state state;
     while (const std::optional<std::string_view> line = take_line(bytes)) {
-        if (line->empty() || *line == "\r") {
+        if (line->empty()) {
             continue;
         }
         parse_cmd(replay_column(), stream, *line, state);

@@ -99,11 +99,6 @@ void choose_view(ghost_view view) {
     }
 }
 
-// In a room only the own fighter can be steered.
-int first_choice() {
-    return is_multiplayer() && game.own_slot != no_player ? game.own_slot : 0;
-}
-
 bool preview_may_change() {
     return !world.game_over && !is_replaying() && !is_simulating();
 }
@@ -118,13 +113,15 @@ void ghost_select_row(int row) {
 }
 
 void ghost_set_mode(int row) {
-    if (!is_index_of(row, ghost_mode_table) || !preview_may_change()) {
+    // A replay that has ended, or is being looked through, takes a preview from where it stands.
+    const bool refused = world.game_over || game.replay_mode == replay_state::playing || is_simulating();
+    if (!is_index_of(row, ghost_mode_table) || refused) {
         return;
     }
     const bool chosen_again = row == world.ghost_mode_row;
     ghost_select_row(row);
     if (!is_previewing()) {
-        game.selected_player = first_choice();
+        game.selected_player = 0;
         ghost_start_one(game.selected_player);
     } else if (chosen_again && (ghost_mode_table[row].flags & ghost_flag_toggles) != 0) {
         ghost_stop();
@@ -163,7 +160,7 @@ void ghost_toggle_one() {
     }
     const bool shown = world.ghost_mode == ghost_view::one && game.selected_player != no_player;
     if (game.selected_player == no_player) {
-        game.selected_player = first_choice();
+        game.selected_player = 0;
     }
     choose_view(shown ? ghost_view::none : ghost_view::one);
 }

@@ -36,7 +36,7 @@ std::optional<path_string> loaded_mod_name;
 mod_world rpg_world() {
     reset_mod_tables();
     for (int slot = 0; slot < world.num_players; ++slot) {
-        load_rpg_mod_file(slot, players[slot].folder_name);
+        load_rpg_mod_file(slot, players[slot].name);
     }
     mod_world description = build_mod_world();
     for (int slot = 0; slot < world.num_players; ++slot) {

@@ -83,9 +83,13 @@ void attach_hinge(dJointID hinge, dBodyID first, dBodyID second, dvec3 anchor, d
     if (!is_direction(axis)) {
         axis = {1, 0, 0};
     }
+    attach_hinge(hinge, first, second, anchor);
+    dJointSetHingeAxis(hinge, axis.x, axis.y, axis.z);
+}
+
+void attach_hinge(dJointID hinge, dBodyID first, dBodyID second, dvec3 anchor) {
     dJointAttach(hinge, first, second);
     dJointSetHingeAnchor(hinge, anchor.x, anchor.y, anchor.z);
-    dJointSetHingeAxis(hinge, axis.x, axis.y, axis.z);
 }
 
 void set_hinge_stops(dJointID hinge, double low, double high) {

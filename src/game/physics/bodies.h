@@ -29,6 +29,9 @@ dvec3 hinge_axis(dJointID hinge);
 // world; an axis without direction becomes the x axis.
 void attach_hinge(dJointID hinge, dBodyID first, dBodyID second, dvec3 anchor, dvec3 axis);
 
+// The same with the hinge's own axis: the first body's x axis as it lies now.
+void attach_hinge(dJointID hinge, dBodyID first, dBodyID second, dvec3 anchor);
+
 void set_hinge_stops(dJointID hinge, double low, double high);
 
 // How far a hinge's motor and stops give way under load.

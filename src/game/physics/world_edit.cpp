@@ -42,6 +42,7 @@ bool edit_joint_pos(player& who, int joint, dvec3 position) {
     const double carrier_y = body_position(who.bodies[joint_carrier(joint)]).y;
     template_of(who).joints[joint].anchor = to_vec3(position + dvec3{0, carrier_y, 0});
     dGeomSetOffsetWorldPosition(who.joint_geoms[joint], position.x, position.y, position.z);
+    who.sphere_shift[joint] = {};
     dJointSetHingeAnchor(who.hinges[joint], position.x, position.y, position.z);
     return true;
 }

@@ -17,9 +17,19 @@
 namespace zv {
 namespace {
 
+// What a frame shows of how a fighter fares. The score, the disqualification itself and the sums that
+// the sounds follow stay as the match left them.
+struct fighter_marks {
+    float injury = 0;
+    std::array<bool, part_count> part_hit{};
+    int dq_start_frame = 0;
+    int dq_last_frame = 0;
+    int dq_frames = 0;
+};
+
 // The joints' spheres follow their bodies, so they need no poses of their own.
 struct fighter_snapshot {
-    player_standing standing;
+    fighter_marks marks;
     ground_impact impact;
     std::array<body_pose, body_count> poses;
     std::array<break_kind, joint_count> breaks;
@@ -54,7 +64,7 @@ std::array<snapshot_slot, max_snapshots> frame_snapshots;
 std::bitset<max_snapshots> saved_frames;
 
 void save_fighter(const player& who, int frame, fighter_snapshot& saved) {
-    saved.standing = who;
+    saved.marks = {who.injury, who.part_hit, who.dq_start_frame, who.dq_last_frame, who.dq_frames};
     saved.impact = ground_impacts[who.slot];
     std::ranges::transform(who.bodies, saved.poses.begin(), pose_of);
     for (int joint = 0; joint < joint_count; ++joint) {
@@ -72,7 +82,11 @@ void save_fighter(const player& who, int frame, fighter_snapshot& saved) {
 }
 
 void restore_fighter(const fighter_snapshot& saved, player& who) {
-    static_cast<player_standing&>(who) = saved.standing;
+    who.injury = saved.marks.injury;
+    who.part_hit = saved.marks.part_hit;
+    who.dq_start_frame = saved.marks.dq_start_frame;
+    who.dq_last_frame = saved.marks.dq_last_frame;
+    who.dq_frames = saved.marks.dq_frames;
     ground_impacts[who.slot] = saved.impact;
     set_body_poses(who.bodies, saved.poses);
     for (int joint = 0; joint < joint_count; ++joint) {

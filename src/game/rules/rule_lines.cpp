@@ -15,6 +15,10 @@ namespace {
 // A mod's name travels as one word, so its blanks are written like this.
 constexpr std::string_view encoded_blank = "%20";
 
+// The longest turn list that the NEWGAME line carries; the rest of a longer word is dropped. A mod's
+// name is cut to the same length once its blanks are back.
+constexpr std::size_t max_turn_list_word = 255;
+
 // The two fields of the NEWGAME line that are not stored as they are written.
 struct newgame_words {
     std::string turn_list;
@@ -136,6 +140,7 @@ int rules_parse_newgame(std::string_view text, game_rules& rules) {
         going = going && reader.scan_all(field);
         count += going ? 1 : 0;
     });
+    words.turn_list.resize(std::min(words.turn_list.size(), max_turn_list_word));
     rules.mod = str_replace_all(words.mod, encoded_blank, " ");
     rules_parse_turnframes(words.turn_list, rules);
     limit_players(rules);

@@ -97,6 +97,9 @@ struct player : player_standing {
     std::array<joint_record, joint_count> joints{};
     std::array<grip_hold, hand_count> holds{};
     std::array<body_pose, body_count> stance{}; // the pose that the ragdoll was built in
+    // How far each sphere lies from its hinge in that pose: nothing, unless a body that a mod turns
+    // carries a second joint, whose sphere turns with it.
+    std::array<dvec3, joint_count> sphere_shift{};
 
     // Input waits here for the next simulated frame. Grips are indexed by hand_index.
     motor_states pending_state{};

@@ -77,7 +77,7 @@ bool load_rpg_mod_file(int player, std::string_view name) {
     parser().player = player;
     parser().context = mod_context::none;
     parser().parsed_mod_world.shared_tables = false;
-    const std::optional<std::string> folder = custom_folder(player_folder_name(name).value_or(""));
+    const std::optional<std::string> folder = custom_folder(name);
     if (!folder || !parse_mod_lines(*folder + "/rpg.zvm")) {
         std::printf("Unable to open mod custom/%.*s/rpg.zvm\n", ZV_VIEW_ARGS(name));
         return false;
