@@ -29,7 +29,7 @@ const std::vector<std::string>& replay_names_listed() {
 }
 
 bool read_or_report(const std::string& path) {
-    if (path.size() > longest_replay_path || !read_replay_file(path)) {
+    if (!read_replay_file(path)) {
         show_system_message("Unable to load replay");
         return false;
     }
@@ -38,7 +38,12 @@ bool read_or_report(const std::string& path) {
 
 // A replay of the folder plays from its start; the folder is browsed on, if it was.
 bool play_listed_replay(std::string_view name) {
-    if (!read_or_report("replay/" + std::string(name))) {
+    const std::string path = "replay/" + std::string(name);
+    if (path.size() > longest_replay_path) {
+        show_system_message("Unable to load replay");
+        return false;
+    }
+    if (!read_or_report(path)) {
         return false;
     }
     rewind_game();
