@@ -3,10 +3,13 @@
 #include "app/config/config_store.h"
 #include "app/console/game_commands.h"
 #include "app/flow/replay_browser.h"
+#include "app/flow/shop_scene.h"
 #include "game/bouts/bout_list.h"
 #include "game/state/server_result.h"
 #include "net/game_server/client.h"
 #include "scene/hud/banner.h"
+#include "scene/looks/trail.h"
+#include "scene/looks/trails.h"
 #include "support/app_fixture.h"
 #include "support/tcp_peer.h"
 
@@ -185,6 +188,27 @@ TEST_F(GameFlow, ALessonKeepsTheNamesAndBoutsOfTheMatchBefore) {
     start_free_play();
     EXPECT_EQ(players[0].name, "zorv");
     EXPECT_EQ(game.num_bouts, 0);
+}
+
+TEST_F(GameFlow, TheShopWhitensTrailsOnceAndGivesTheirOwnLivesBack) {
+    constexpr auto edges = [](const Trail& trail) {
+        const trail_colors& colors = trail.getColors();
+        return std::array{colors.head.r, colors.head.b, colors.tail.b, colors.tail.a};
+    };
+    init_trails();
+    Trail& arm = *get_trail(0, 0);
+    arm.enable(plain_trail_colors({1, 0, 0}), nullptr);
+    arm.setLife(40);
+    start_zorvshop_scene("zorvshop/zorvshop2.lua");
+    EXPECT_EQ(edges(arm), (std::array{1.0f, 1.0f, 1.0f, 0.55f})) << "the fighter's own colour gives way";
+    EXPECT_EQ(arm.getLife(), 300);
+
+    arm.setColors(plain_trail_colors({0, 0, 1}));
+    start_zorvshop_scene("zorvshop/zorvshop2.lua");
+    EXPECT_EQ(edges(arm), (std::array{0.0f, 1.0f, 1.0f, 0.15f})) << "what the shop painted stays";
+    restore_after_zorvshop();
+    EXPECT_EQ(arm.getLife(), 40) << "not the shop's life, saved at the second visit";
+    destroy_trails();
 }
 
 } // namespace

@@ -81,4 +81,9 @@ void restore_after_zorvshop() {
     shop_trail_lives = {};
 }
 
+void forget_zorvshop_visits() {
+    shop_trail_lives = {};
+    whitened = {};
+}
+
 } // namespace zv
