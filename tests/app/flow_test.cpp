@@ -5,6 +5,7 @@
 #include "app/flow/replay_browser.h"
 #include "app/flow/shop_scene.h"
 #include "game/bouts/bout_list.h"
+#include "game/match/ghosts.h"
 #include "game/state/server_result.h"
 #include "net/game_server/client.h"
 #include "scene/hud/banner.h"
@@ -188,6 +189,17 @@ TEST_F(GameFlow, ALessonKeepsTheNamesAndBoutsOfTheMatchBefore) {
     start_free_play();
     EXPECT_EQ(players[0].name, "zorv");
     EXPECT_EQ(game.num_bouts, 0);
+}
+
+TEST_F(GameFlow, SelectingAPlayerShowsItsGhostUnlessATurnIsRunning) {
+    hit_button_step(0);
+    set_selected_player(1);
+    EXPECT_FALSE(is_previewing());
+    finish_turn();
+    ghost_stop();
+    world.game_over = true;
+    set_selected_player(1);
+    EXPECT_TRUE(is_previewing()) << "also after the match";
 }
 
 TEST_F(GameFlow, TheShopWhitensTrailsOnceAndGivesTheirOwnLivesBack) {

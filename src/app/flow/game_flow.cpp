@@ -205,8 +205,8 @@ void rewind_and_clear_stains() {
 void set_selected_player(int player) {
     game.selected_player = player;
     play_selection_sound();
-    // A preview would cut a running turn short.
-    if (is_simulating() || is_replaying() || world.game_over) {
+    // A preview would halt a running turn, which in a room could then never be played on.
+    if (is_simulating()) {
         return;
     }
     const bool all = world.ghost_mode == ghost_view::all;
