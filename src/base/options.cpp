@@ -16,9 +16,9 @@ bool names_file(std::string_view argument, std::string_view extension) {
     return argument.size() > extension.size() && argument.ends_with(extension);
 }
 
-// The window's size goes into layouts and buffers at once, before the window itself follows.
-void set_from_outside(opt id, int value) {
-    set_option(id, id == opt::width || id == opt::height ? limit_window_side(value) : value);
+// The window keeps its size until it is made again, but pictures of it are taken at this size at once.
+int limit_named_value(opt id, int value) {
+    return id == opt::width || id == opt::height ? std::min(value, largest_window_side) : value;
 }
 
 } // namespace
@@ -39,7 +39,7 @@ set_option_result set_option_by_name(std::string_view name, int value) {
     if (option_row(*id).change == option_change::video_reset) {
         return set_option_result::needs_video_reset;
     }
-    set_from_outside(*id, value);
+    set_option(*id, limit_named_value(*id, value));
     if (id == opt::chatcache) {
         chat_changed = true;
     }
@@ -54,7 +54,7 @@ void apply_option_argument(std::string_view argument, std::optional<std::string_
     option& row = option_row(*id);
     const bool counts = row.argument == option_argument::counter;
     if (counts || next) {
-        set_from_outside(*id, counts ? row.value + 1 : int_or_zero(*next));
+        set_option(*id, counts ? row.value + 1 : int_or_zero(*next));
         row.set_on_command_line = true;
     }
 }

@@ -113,11 +113,15 @@ void startup_sequence(const command_line& arguments) {
 }
 
 // Puts a fight on the stage: the replay that was asked for, those of the folder, or else the user's own.
+// A room joined by the profile comes first: a replay's match is not one of the room, whose lines would then
+// go unread.
 void app_init(const command_line& arguments) {
     if (!arguments.replay.empty()) {
+        play_command_line_replay(arguments.replay);
+    } else if (in_network_game()) {
         scan_replay_files();
-        play_replay(arguments.replay);
-    } else if (in_network_game() || !browse_replays()) {
+        ready_or_new_game();
+    } else if (!browse_replays()) {
         ready_or_new_game();
     }
     camera_reset_default(default_camera_yaw);
@@ -143,9 +147,7 @@ void destroy_services() {
 }
 
 bool play(const command_line& arguments, ConfigStore& config) {
-    if (!option_set_on_command_line(opt::chatcache)) {
-        set_option(opt::chatcache, static_cast<int>(chat_cache_mode::framebuffer));
-    }
+    set_option(opt::chatcache, static_cast<int>(chat_cache_mode::framebuffer));
     load_config_values(config, arguments.mods.empty() ? "" : arguments.mods.back());
     const main_callbacks callbacks = {
         .init =

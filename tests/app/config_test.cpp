@@ -57,6 +57,19 @@ TEST_F(Config, TheCommandLineWinsOverTheFile) {
     EXPECT_EQ(option_value(opt::framerate), 60);
 }
 
+TEST_F(Config, ASwitchCountedUpIsSavedAsOnAndReadBackOn) {
+    const char* const arguments[] = {"-noreload", "-raytracing", "-raytracing"};
+    read_command_line(arguments);
+    const std::string saved = load_and_save("");
+    EXPECT_THAT(saved, HasSubstr("noreload \"1\""));
+    EXPECT_THAT(saved, HasSubstr("raytracing \"1\""));
+
+    reset_options();
+    load_and_save(saved);
+    EXPECT_TRUE(option_on(opt::noreload));
+    EXPECT_TRUE(option_on(opt::raytracing));
+}
+
 TEST_F(Config, KeepsRulesOnlyWhenAskedTo) {
     const std::string rules = "turnframes \"20,30,40\"\ngravity \"0 0 -3\"\nfracture \"1\"\nsumo \"1\"\n";
     EXPECT_THAT(load_and_save(rules), Not(HasSubstr("turnframes")));

@@ -3,10 +3,14 @@
 #include "app/config/config_store.h"
 #include "app/console/game_commands.h"
 #include "app/flow/replay_browser.h"
+#include "app/flow/shop_scene.h"
 #include "game/bouts/bout_list.h"
+#include "game/match/ghosts.h"
 #include "game/state/server_result.h"
 #include "net/game_server/client.h"
 #include "scene/hud/banner.h"
+#include "scene/looks/trail.h"
+#include "scene/looks/trails.h"
 #include "support/app_fixture.h"
 #include "support/tcp_peer.h"
 
@@ -30,6 +34,7 @@ TEST_F(GameFlow, TheBannerTellsTheResult) {
         {play_mode::single, win, uke_wins, 0, 0, 0, {"uke  WINS !"}},
         {play_mode::single, draw, nobody, 0, 0, 0, {"DRAW!"}},
         {play_mode::single, disqualification, nobody, 0, 0, 0, {"DISQUALIFIED!", "DRAW !"}},
+        {play_mode::multi, win, nobody, 0, 0, 0, {"  WINS !"}},
         {play_mode::multi, win, uke_wins, 0, 15, 2, {"uke  WINS !", "+7 ZC, 5 games to Yellow Belt"}},
         {play_mode::multi,
          win,
@@ -139,6 +144,83 @@ TEST_F(GameFlow, BrowsingWrapsAroundTheReplayFolder) {
     play_next_replay();
     EXPECT_EQ(game.fight_name, "B");
     EXPECT_EQ(game.replay_mode, replay_state::browsing);
+
+    std::filesystem::copy_file("replay/a.rpl", "replay/d.rpl");
+    play_next_replay();
+    play_next_replay();
+    EXPECT_EQ(game.fight_name, "a") << "the folder is stepped through as it was last scanned";
+
+    ASSERT_TRUE(load_replay_file("c.rpl"));
+    EXPECT_EQ(game.replay_mode, replay_state::browsing) << "a replay asked for by name is browsed on from";
+    start_free_play();
+    ASSERT_TRUE(load_replay_file("c.rpl"));
+    EXPECT_EQ(game.replay_mode, replay_state::playing);
+}
+
+TEST_F(GameFlow, AReplayPathOfMoreThan255CharactersDoesNotLoad) {
+    std::filesystem::create_directories("replay");
+    for (const auto& [length, loads] : {std::pair(248, true), std::pair(249, false)}) {
+        const std::string name = std::string(length - 4, 'x') + ".rpl";
+        cmd_save_replay("short");
+        std::filesystem::rename("replay/short.rpl", "replay/" + name);
+        take_messages();
+        EXPECT_EQ(load_replay_file(name), loads) << length;
+        EXPECT_EQ(take_messages().empty(), loads) << length;
+    }
+}
+
+TEST_F(GameFlow, AStartingReplayThatDoesNotReadShowsTheMatchThereAsAReplay) {
+    for (int frame = 0; frame < 10; ++frame) {
+        step_match();
+    }
+    take_messages();
+    play_command_line_replay("missing.rpl");
+    EXPECT_EQ(take_messages(), std::vector<std::string>{"Unable to load replay"});
+    EXPECT_EQ(game.replay_mode, replay_state::playing);
+    EXPECT_EQ(world.match_frame, 0);
+}
+
+TEST_F(GameFlow, ALessonKeepsTheNamesAndBoutsOfTheMatchBefore) {
+    set_player_name(0, "ann");
+    game.num_bouts = 2;
+    start_tutorial_game("tutorial/tutorial1.lua");
+    EXPECT_EQ(players[0].name, "ann");
+    EXPECT_EQ(game.num_bouts, 2);
+    start_free_play();
+    EXPECT_EQ(players[0].name, "zorv");
+    EXPECT_EQ(game.num_bouts, 0);
+}
+
+TEST_F(GameFlow, SelectingAPlayerShowsItsGhostUnlessATurnIsRunning) {
+    hit_button_step(0);
+    set_selected_player(1);
+    EXPECT_FALSE(is_previewing());
+    finish_turn();
+    ghost_stop();
+    world.game_over = true;
+    set_selected_player(1);
+    EXPECT_TRUE(is_previewing()) << "also after the match";
+}
+
+TEST_F(GameFlow, TheShopWhitensTrailsOnceAndGivesTheirOwnLivesBack) {
+    constexpr auto edges = [](const Trail& trail) {
+        const trail_colors& colors = trail.getColors();
+        return std::array{colors.head.r, colors.head.b, colors.tail.b, colors.tail.a};
+    };
+    init_trails();
+    Trail& arm = *get_trail(0, 0);
+    arm.enable(plain_trail_colors({1, 0, 0}), nullptr);
+    arm.setLife(40);
+    start_zorvshop_scene("zorvshop/zorvshop2.lua");
+    EXPECT_EQ(edges(arm), (std::array{1.0f, 1.0f, 1.0f, 0.55f})) << "the fighter's own colour gives way";
+    EXPECT_EQ(arm.getLife(), 300);
+
+    arm.setColors(plain_trail_colors({0, 0, 1}));
+    start_zorvshop_scene("zorvshop/zorvshop2.lua");
+    EXPECT_EQ(edges(arm), (std::array{0.0f, 1.0f, 1.0f, 0.15f})) << "what the shop painted stays";
+    restore_after_zorvshop();
+    EXPECT_EQ(arm.getLife(), 40) << "not the shop's life, saved at the second visit";
+    destroy_trails();
 }
 
 } // namespace

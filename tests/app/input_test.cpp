@@ -57,9 +57,11 @@ TEST_F(Input, ClicksSelectAndSteerAFighter) {
     EXPECT_TRUE(hand_will_grip(players[0], hand_left));
 
     const mouse_ray sky = {{9, 9, 9}, {9, 9, 10}};
-    set_option(opt::backgroundclick, 0);
-    pick_joint(pick_action::click, sky);
-    EXPECT_EQ(game.selected_player, 0);
+    for (const int keeps : {0, 2}) {
+        set_option(opt::backgroundclick, keeps);
+        pick_joint(pick_action::click, sky);
+        EXPECT_EQ(game.selected_player, 0) << "backgroundclick " << keeps;
+    }
     set_option(opt::backgroundclick, 1);
     pick_joint(pick_action::click, sky);
     EXPECT_EQ(game.selected_player, no_player);

@@ -25,9 +25,9 @@ TEST_F(Options, TheCommandLineSetsRowsAndNamesFiles) {
 }
 
 TEST_F(Options, TheUsageShowsWhatWasSetBeforeHelp) {
-    const std::array arguments{"-width", "800", "-h", "-height", "1"};
+    const std::array arguments{"-width", "50", "-height", "99999", "-h", "-height", "1"};
     EXPECT_TRUE(read_command_line(arguments).wants_usage);
-    EXPECT_THAT(usage_text(), HasSubstr("   -width 800\n   -height 540\n"));
+    EXPECT_THAT(usage_text(), HasSubstr("   -width 50\n   -height 99999\n"));
     EXPECT_THAT(usage_text(), testing::EndsWith("   -chatcache 1\n   -raytracing\n"));
 }
 
@@ -36,8 +36,10 @@ TEST_F(Options, SettingByNameRefusesWhatNeedsAVideoReset) {
     EXPECT_EQ(set_option_by_name("Shaders", 1), set_option_result::unknown_name);
     EXPECT_FALSE(option_on(opt::shaders));
 
-    set_option_by_name("height", -2'000'000'000);
-    EXPECT_GT(option_value(opt::height), 0);
+    for (const auto& [asked, written] : {std::pair(50, 50), std::pair(99999, 4096)}) {
+        EXPECT_EQ(set_option_by_name("height", asked), set_option_result::done);
+        EXPECT_EQ(option_value(opt::height), written) << asked;
+    }
 
     chat_changed = false;
     EXPECT_EQ(set_option_by_name("chatcache", 2), set_option_result::done);

@@ -88,6 +88,16 @@ TEST(Lifetime, AMatchThatStartsBehindAnotherWindowFlashesItUntilATurnEnds) {
     EXPECT_FALSE(is_urgent(display.get(), game_window));
 }
 
+TEST(Lifetime, ASizeSetByNameWaitsForTheNextWindowAndTheChatCacheIsChosenAtStart) {
+    running_game game;
+    put_file("profile.zvs", "option width 700\n");
+    game.start_free_play({"-chatcache", "1"});
+    EXPECT_EQ(game.screenshot().width, 960);
+    EXPECT_EQ(game.lua("return get_option('width'), get_option('chatcache')"), "700 3");
+    game.quit();
+    EXPECT_THAT(file_bytes("default.cfg"), HasSubstr("width \"700\""));
+}
+
 TEST(Lifetime, TheSlowFrameRateStepsTwicePerFrame) {
     running_game game;
     game.start_free_play({"-width", "400", "-height", "300"});

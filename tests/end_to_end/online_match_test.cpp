@@ -148,6 +148,15 @@ TEST_F(OnlineMatch, IsPlayedToItsResultAndShownAgain) {
               "0 0 -1");
 }
 
+TEST_F(OnlineMatch, AProfileThatJoinsAtStartIsReadyThereAndNotInTheReplayFolder) {
+    ASSERT_TRUE(std::filesystem::exists("replay/first_blood.rpl"));
+    put_file("profile.zvs", "connect " + server.address() + "\n");
+    game.start();
+    ASSERT_TRUE(server.accept());
+    EXPECT_EQ(server.await_line("READY"), "READY");
+    say("ZORVADIN 30\n");
+}
+
 TEST_F(OnlineMatch, IsFoundInTheRoomBrowserAndReachedThroughTheLobby) {
     tcp_peer master;
     tcp_peer lobby;

@@ -42,15 +42,15 @@ void clear_stains_and_looks() {
     customs_reset_all();
 }
 
-void start_local_match() {
+// A game on this machine leaves the room: the connection would no longer be read, and the server would wait
+// on a player who is gone.
+void leave_room() {
     if (net_is_connected()) {
         net_disconnect();
     }
-    clear_stains_and_looks();
-    game.num_bouts = 0;
-    game.num_spectators = 0;
-    game.turn_deadline = 0;
-    set_default_player_names();
+}
+
+void start_local_match() {
     start_match(match_kind::local, edit_rules);
     for (int opponent = 1; opponent < world.num_players; ++opponent) {
         player_set_all_joints(opponent, motor_state::hold);
@@ -99,6 +99,12 @@ void start_free_play() {
     game.replay_mode = replay_state::live;
     on_script.game_left();
     rules_assign_teams(edit_rules);
+    leave_room();
+    clear_stains_and_looks();
+    game.num_bouts = 0;
+    game.num_spectators = 0;
+    game.turn_deadline = 0;
+    set_default_player_names();
     start_local_match();
     on_script.new_game();
     camera_keyframes_clear();
@@ -109,6 +115,8 @@ void start_tutorial_game(std::string_view script) {
     on_script.new_game();
     on_script.load_script(script);
     chat_clear_all();
+    leave_room();
+    clear_stains_and_looks();
     start_local_match();
     current_rules.matchframes = lesson_frames;
     pending_rules.matchframes = lesson_frames;
@@ -197,8 +205,8 @@ void rewind_and_clear_stains() {
 void set_selected_player(int player) {
     game.selected_player = player;
     play_selection_sound();
-    // A preview would cut a running turn short.
-    if (is_simulating() || is_replaying() || world.game_over) {
+    // A preview would halt a running turn, which in a room could then never be played on.
+    if (is_simulating()) {
         return;
     }
     const bool all = world.ghost_mode == ghost_view::all;

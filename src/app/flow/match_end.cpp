@@ -84,7 +84,7 @@ std::string money_line() {
 }
 
 std::string headline() {
-    if (world.winner() == no_player) {
+    if (world.result_code == match_result_code::disqualification && world.winner() == no_player) {
         return "DRAW !";
     }
     if (world.server_word == result_extra_too_few_turns) {

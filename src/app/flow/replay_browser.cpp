@@ -18,6 +18,9 @@ namespace zv {
 
 namespace {
 
+// The longest path of a replay that loads, as the game has always held it.
+constexpr std::size_t longest_replay_path = 255;
+
 // Its place in the listing of the replay folder.
 int current_replay = 0;
 
@@ -25,12 +28,31 @@ const std::vector<std::string>& replay_names_listed() {
     return get_file_list(file_kind::replay).items();
 }
 
-std::string replay_path(std::string_view name) {
-    return "replay/" + std::string(name);
+bool read_or_report(const std::string& path) {
+    if (!read_replay_file(path)) {
+        show_system_message("Unable to load replay");
+        return false;
+    }
+    return true;
 }
 
+// A replay of the folder plays from its start; the folder is browsed on, if it was.
+bool play_listed_replay(std::string_view name) {
+    const std::string path = "replay/" + std::string(name);
+    if (path.size() > longest_replay_path) {
+        show_system_message("Unable to load replay");
+        return false;
+    }
+    if (!read_or_report(path)) {
+        return false;
+    }
+    rewind_game();
+    return true;
+}
+
+// Steps through the listing as it was last scanned.
 void step_through_replays(int step) {
-    const int count = std::max(scan_replay_files().count(), 1);
+    const int count = std::max(get_file_list(file_kind::replay).count(), 1);
     current_replay = (current_replay + step + count) % count;
     load_replay_by_index(current_replay);
     camera_reset_default(default_camera_yaw);
@@ -38,14 +60,11 @@ void step_through_replays(int step) {
 
 } // namespace
 
-bool play_replay(const std::string& path) {
-    if (!read_replay_file(path)) {
-        show_system_message("Unable to load replay");
-        return false;
-    }
+void play_command_line_replay(const std::string& path) {
+    read_or_report(path);
     game.replay_mode = replay_state::playing;
-    rewind_and_clear_stains();
-    return true;
+    scan_replay_files();
+    rewind_game();
 }
 
 bool load_replay_file(std::string_view name) {
@@ -61,7 +80,7 @@ bool load_replay_file(std::string_view name) {
         net_disconnect();
         show_system_message("disconnected");
     }
-    const bool loaded = play_replay(replay_path(name));
+    const bool loaded = play_listed_replay(name);
     on_gui.hide_display(display_id::setup_menu);
     return loaded;
 }
@@ -71,12 +90,7 @@ bool load_replay_by_index(int index) {
         print_error("replay folder is empty\n");
         return false;
     }
-    const bool browsing = game.replay_mode == replay_state::browsing;
-    const bool loaded = play_replay(replay_path(replay_names_listed()[index]));
-    if (browsing) {
-        game.replay_mode = replay_state::browsing;
-    }
-    return loaded;
+    return play_listed_replay(replay_names_listed()[index]);
 }
 
 bool browse_replays() {

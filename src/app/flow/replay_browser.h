@@ -8,8 +8,9 @@ namespace zv {
 // Leaves any server and plays a file of the replay folder. False, with a message, when it does not load.
 bool load_replay_file(std::string_view name);
 
-// Plays a replay file from anywhere.
-bool play_replay(const std::string& path);
+// Plays the replay named at start-up, from anywhere. When it does not read, the match that is there is shown
+// as a replay instead.
+void play_command_line_replay(const std::string& path);
 
 // Plays the replays of the folder one after another, from the first; false when there is none to play.
 bool browse_replays();

@@ -12,6 +12,7 @@
 #include "scene/looks/trails.h"
 
 #include <optional>
+#include <utility>
 
 namespace zv {
 
@@ -23,6 +24,16 @@ constexpr int opening_frames = 50;
 constexpr trail_colors plain_trail = {.head = {1, 1, 1, 1}, .tail = {1, 1, 1, 0.55f}};
 
 std::array<std::optional<int>, limb_count> shop_trail_lives;
+// The scene whitens each trail once; what the shop's script paints on it later stays.
+std::array<bool, limb_count> whitened{};
+
+void whiten(Trail& trail) {
+    if (trail.enabled()) {
+        trail.setColors(plain_trail);
+    } else {
+        trail.enable(plain_trail, nullptr);
+    }
+}
 
 void lengthen_trails() {
     for (int limb = 0; limb < limb_count; ++limb) {
@@ -30,9 +41,10 @@ void lengthen_trails() {
         if (!trail) {
             continue;
         }
-        if (!trail->enabled()) {
-            trail->enable(plain_trail, nullptr);
+        if (!std::exchange(whitened[limb], true)) {
+            whiten(*trail);
         }
+        // A second visit must not take the shop's long life for the trail's own.
         shop_trail_lives[limb] = shop_trail_lives[limb].value_or(trail->getLife());
         trail->setLife(shop_trail_life);
     }
@@ -67,6 +79,11 @@ void restore_after_zorvshop() {
         }
     }
     shop_trail_lives = {};
+}
+
+void forget_zorvshop_visits() {
+    shop_trail_lives = {};
+    whitened = {};
 }
 
 } // namespace zv

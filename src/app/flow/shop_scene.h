@@ -10,4 +10,7 @@ void start_zorvshop_scene(std::string_view script);
 // Gives the trails back the lives they had before the shop.
 void restore_after_zorvshop();
 
+// Forgets the lives and the colouring of an earlier visit, as the program starts.
+void forget_zorvshop_visits();
+
 } // namespace zv

@@ -128,7 +128,7 @@ void click(bool shift_held) {
     }
     const picked_part part = find_clicked_part();
     if (part.player == no_player) {
-        if (!is_multiplayer() && option_on(opt::backgroundclick)) {
+        if (!is_multiplayer() && option_value(opt::backgroundclick) == 1) {
             game.selected_player = no_player;
             game.selected_joint = no_joint;
         }

@@ -119,10 +119,7 @@ void toggle_fullscreen() {
 }
 
 bool video_reset_requested() {
-    // The console and scripts may write the size options directly.
-    const SDL_Surface* screen = SDL_GetVideoSurface();
-    return fullscreen_pending || screen->w != option_value(opt::width) ||
-           screen->h != option_value(opt::height);
+    return fullscreen_pending;
 }
 
 void forget_video_requests() {

@@ -3,6 +3,7 @@
 #include "app/config/setup_values.h"
 #include "app/events.h"
 #include "app/flow/game_flow.h"
+#include "app/flow/shop_scene.h"
 #include "app/input/keyboard.h"
 #include "app/screens/screen_state.h"
 #include "app/sound/sound.h"
@@ -66,6 +67,7 @@ void reset_program_state() {
     return_to_game_view();
     set_text_focus(false);
     set_message_until(0);
+    forget_zorvshop_visits();
     forget_listeners();
 }
 
