@@ -67,7 +67,8 @@ constexpr int hit_period = 3;
 constexpr int impact_period = 2;
 constexpr int splash_period = 4;
 
-constexpr double swoosh_window_seconds = 0.06;
+// A window's summed speeds, times this, give the limb's speed-up per second (about 1 / 0.06 s).
+constexpr double swoosh_window_rate = 16.666666521794266;
 constexpr int breaks_of_a_massacre = 10;
 constexpr float first_splash_amount = 10;
 constexpr float first_splash_bonus = 100;
@@ -114,7 +115,7 @@ bool play_swoosh(const player& who, fighter_memory& heard) {
         double& previous = heard.previous_limb_speeds[limb++];
         sum += vec_length(body_linear_vel(who.bodies[row.body]));
         if (every(swoosh_period)) {
-            if ((sum - previous) / swoosh_window_seconds > row.threshold) {
+            if ((sum - previous) * swoosh_window_rate > row.threshold) {
                 swoosh = row.what;
             }
             previous = std::exchange(sum, 0);
