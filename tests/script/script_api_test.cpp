@@ -153,6 +153,12 @@ TEST_F(ScriptApi, ATornJointBleedsAndIgnoresItsState) {
     ASSERT_LT(bled.size, 0.09f);
     EXPECT_NEAR(std::stod(lua("return select(3, get_blood_pos(" + drop + "))")), body_position(bled.body).z,
                 1e-9);
+    // A new blood colour is for the drops still to come; one already spilt keeps its own.
+    const int spilt_color = bled.color_id;
+    const int new_color = spilt_color == color_black ? color_white : color_black;
+    lua("set_blood_color(" + std::to_string(bled.player) + ", " + std::to_string(new_color) + ")");
+    EXPECT_EQ(players[bled.player].customs.blood_color, new_color);
+    EXPECT_EQ(bled.color_id, spilt_color);
 }
 
 TEST_F(ScriptApi, WithoutATimeLimitAFinishedMatchIsLeftToTheScript) {
