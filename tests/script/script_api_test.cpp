@@ -188,6 +188,23 @@ TEST_F(ScriptApi, NoFunctionCrashesBeforeThereIsAWorld) {
     call_everything_with_odd_arguments();
 }
 
+TEST_F(ScriptApi, AScreenshotSaysWhatCameOfIt) {
+    const gl_window window(64, 64);
+    init_graphics();
+    // A file where a folder is wanted keeps both writers from saving.
+    put_file("screenshots/taken", "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"screenshot('shot.bmp')", "0"},        {"screenshot('shot.ppm', 1)", "0"},
+        {"screenshot('taken/shot.bmp')", "-1"}, {"screenshot('taken/shot.ppm', 1)", "1"},
+        {"screenshot('shot.png', 2)", "-1"},
+    };
+    for (const auto& [call, result] : cases) {
+        EXPECT_EQ(lua(std::string("return ") + call), result) << call;
+    }
+    EXPECT_THAT(file_bytes("screenshots/shot.ppm"), testing::StartsWith("P6\n64 64\n"));
+    destroy_graphics();
+}
+
 TEST_F(ScriptApi, NoArgumentCrashesTheGame) {
     const gl_window window(64, 64);
     init_graphics();
