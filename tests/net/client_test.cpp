@@ -91,6 +91,12 @@ TEST_F(GameClient, ReportsThatCannotBeHandedInAreKept) {
     EXPECT_FALSE(net_is_connected());
     EXPECT_THAT(log.lines(), ElementsAre(lost_contact_message, lost_contact_message));
     EXPECT_EQ(file_bytes("data/stats.dat").size(), reports.size());
+
+    // With the server gone the reports and the TUTORIAL line are tried all the same, and each says so.
+    net_send_stats();
+    EXPECT_THAT(log.lines(), ElementsAre(lost_contact_message, lost_contact_message, lost_contact_message,
+                                         lost_contact_message));
+    EXPECT_EQ(file_bytes("data/stats.dat").size(), reports.size());
 }
 
 TEST_F(GameClient, UploadsOnlyWhatThePlayerHasChanged) {

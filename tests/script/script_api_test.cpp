@@ -153,6 +153,12 @@ TEST_F(ScriptApi, ATornJointBleedsAndIgnoresItsState) {
     ASSERT_LT(bled.size, 0.09f);
     EXPECT_NEAR(std::stod(lua("return select(3, get_blood_pos(" + drop + "))")), body_position(bled.body).z,
                 1e-9);
+    // A new blood colour is for the drops still to come; one already spilt keeps its own.
+    const int spilt_color = bled.color_id;
+    const int new_color = spilt_color == color_black ? color_white : color_black;
+    lua("set_blood_color(" + std::to_string(bled.player) + ", " + std::to_string(new_color) + ")");
+    EXPECT_EQ(players[bled.player].customs.blood_color, new_color);
+    EXPECT_EQ(bled.color_id, spilt_color);
 }
 
 TEST_F(ScriptApi, WithoutATimeLimitAFinishedMatchIsLeftToTheScript) {
@@ -180,6 +186,23 @@ TEST_F(ScriptApi, TheShippedClassicModIsTheBuiltInWorld) {
 TEST_F(ScriptApi, NoFunctionCrashesBeforeThereIsAWorld) {
     destroy_world();
     call_everything_with_odd_arguments();
+}
+
+TEST_F(ScriptApi, AScreenshotSaysWhatCameOfIt) {
+    const gl_window window(64, 64);
+    init_graphics();
+    // A file where a folder is wanted keeps both writers from saving.
+    put_file("screenshots/taken", "");
+    const std::pair<const char*, const char*> cases[] = {
+        {"screenshot('shot.bmp')", "0"},        {"screenshot('shot.ppm', 1)", "0"},
+        {"screenshot('taken/shot.bmp')", "-1"}, {"screenshot('taken/shot.ppm', 1)", "1"},
+        {"screenshot('shot.png', 2)", "-1"},
+    };
+    for (const auto& [call, result] : cases) {
+        EXPECT_EQ(lua(std::string("return ") + call), result) << call;
+    }
+    EXPECT_THAT(file_bytes("screenshots/shot.ppm"), testing::StartsWith("P6\n64 64\n"));
+    destroy_graphics();
 }
 
 TEST_F(ScriptApi, NoArgumentCrashesTheGame) {

@@ -83,9 +83,6 @@ void net_send_mlogin(std::string_view name, std::string_view password) {
 }
 
 void net_send_stats() {
-    if (!net_is_connected()) {
-        return;
-    }
     // Reports that did not all go out are kept for the next server.
     if (const auto reports = read_lines(stats_file);
         reports && std::ranges::all_of(*reports, net_send_line)) {

@@ -5,7 +5,6 @@
 #include "app/flow/shop_scene.h"
 #include "base/colors.h"
 #include "base/format.h"
-#include "game/physics/blood.h"
 #include "game/state/player.h"
 #include "render/textures/player_textures.h"
 #include "scene/looks/player_looks.h"
@@ -42,16 +41,6 @@ template <int player_customs::*field>
 void set_one_color(script_call& call) {
     player_customs& customs = customs_argument(call);
     customs.*field = call.colorId(2);
-}
-
-void set_blood_color(script_call& call) {
-    player& who = players[call.playerIndex(1)];
-    who.customs.blood_color = call.colorId(2);
-    for (blood_drop& drop : blood_drops) {
-        if (drop.player == who.slot) {
-            drop.color_id = who.customs.blood_color;
-        }
-    }
 }
 
 void fill_joints(part_colors& colors, int color) {
@@ -241,7 +230,7 @@ constexpr api_function functions[] = {
      "Usage: load_player(integer player, string nick)\n"},
     {"get_color_info", get_color_info, needs::nothing, at_least(1),
      "Usage: color_table = get_color_info(integer color_index)\n"},
-    {"set_blood_color", set_blood_color, needs::world, at_least(2),
+    {"set_blood_color", set_one_color<&player_customs::blood_color>, needs::world, at_least(2),
      "Usage: set_blood_color(integer player, integer color)"},
     {"set_ghost_color", set_one_color<&player_customs::ghost_color>, needs::world, at_least(2),
      "Usage: set_ghost_color(integer player, integer color)"},

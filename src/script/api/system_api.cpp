@@ -31,13 +31,20 @@ void unload_texture(script_call& call) {
     script_textures.unload(call.integer(1));
 }
 
+// 0 when saved; a PPM file that cannot be written gives 1, anything else that fails -1.
 void screenshot(script_call& call) {
     constexpr int saved = 0;
+    constexpr int ppm_not_written = 1;
     constexpr int not_saved = -1;
     const std::string path = std::string("screenshots/").append(call.text(1));
     const auto format = static_cast<image_format>(call.has(2) ? call.integer(2) : 0);
-    const bool known = format == image_format::bmp || format == image_format::ppm;
-    call.give(known && save_screenshot(path, format) ? saved : not_saved);
+    if (format != image_format::bmp && format != image_format::ppm) {
+        call.give(not_saved);
+    } else if (save_screenshot(path, format)) {
+        call.give(saved);
+    } else {
+        call.give(format == image_format::ppm ? ppm_not_written : not_saved);
+    }
 }
 
 void open_url(script_call& call) {
