@@ -2,7 +2,6 @@
 
 #include "base/colors.h"
 #include "base/text/strings.h"
-#include "base/text/utf16.h"
 #include "render/draw_color.h"
 #include "scene/text/fonts.h"
 #include "scene/text/text.h"
@@ -16,7 +15,6 @@ namespace {
 
 constexpr float full_component = 255;
 constexpr std::size_t widest_password = 20;
-constexpr std::string_view ellipsis = "...";
 
 // Where the widget that is being drawn has its origin on the screen.
 const gcn::ClipRectangle& drawing_area(gcn::Graphics* graphics, const char* caller) {
@@ -74,18 +72,6 @@ void TrueTypeFont::drawStringf(gcn::Graphics* graphics, std::string_view text, f
     const gcn::ClipRectangle& area = drawing_area(graphics, "TrueTypeFont::drawStringf");
     use_color(gcn::Color(color_.r, color_.g, color_.b));
     text_draw_utf8(slot_, x + area.xOffset, y + area.yOffset, text);
-}
-
-void TrueTypeFont::drawFitted(gcn::Graphics* graphics, std::string_view text, int x, int y, int width) {
-    if (text_width_utf8(slot_, text) > width) {
-        const float room = width - text_width_utf8(slot_, ellipsis);
-        while (!text.empty() && text_width_utf8(slot_, text) > room) {
-            text = cut_utf8(text, text.size() - 1);
-        }
-        drawString(graphics, ellipsis, x + static_cast<int>(text_width_utf8(slot_, text)), y,
-                   gcn::Graphics::LEFT);
-    }
-    drawString(graphics, text, x, y, gcn::Graphics::LEFT);
 }
 
 void TrueTypeFont::setColor(int r, int g, int b, int a) {

@@ -22,8 +22,6 @@ public:
                     gcn::Graphics::Alignment alignment);
     // Draws opaque, and between pixels.
     void drawStringf(gcn::Graphics* graphics, std::string_view text, float x, float y);
-    // Draws at most `width` pixels of the text; three dots stand for what is left out.
-    void drawFitted(gcn::Graphics* graphics, std::string_view text, int x, int y, int width);
 
     // Components are 0 to 255.
     void setColor(int r, int g, int b, int a);

@@ -3,6 +3,8 @@
 #include "base/message_log.h"
 #include "gui/gui_fixture.h"
 
+#include <guichan/widgets/button.hpp>
+
 namespace zv::test {
 namespace {
 
@@ -64,6 +66,19 @@ TEST_F(ChatBar, TabsSelectAndCloseTheirChannels) {
     click("close2");
     EXPECT_EQ(widget("tab3").getX(), second_place);
     EXPECT_EQ(gui_root->openChatTab("again"), 2);
+}
+
+TEST_F(ChatBar, ALongTitleIsCutBeforeALetterThatWouldNotFit) {
+    std::string title;
+    for (int letter = 0; letter < 17; ++letter) {
+        title += "ж";
+    }
+    ASSERT_EQ(gui_root->openChatTab(title), 1);
+    EXPECT_EQ(widget<gcn::Button>("tab1").getCaption(), title.substr(0, 32) + "    ");
+
+    gui_root->setTabTitle(display_id::chat_bar, 1, "a" + title);
+    EXPECT_EQ(widget<gcn::Button>("tab1").getCaption(), "a" + title.substr(0, 30) + "    ")
+        << "half a letter is no letter";
 }
 
 TEST_F(ChatBar, EightTabsFitTheBarAndThereIsNoNinth) {

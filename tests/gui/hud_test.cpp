@@ -1,4 +1,5 @@
 #include "app/input/input_state.h"
+#include "base/message_log.h"
 #include "game/bouts/bout_list.h"
 #include "game/bouts/spectators.h"
 #include "game/state/world_state.h"
@@ -96,6 +97,16 @@ TEST_F(PlayerList, TakesTheKeyboardWhenShownAndHearsControlOnlyWhileItHasIt) {
     click(player(0));
     EXPECT_FALSE(popup_open()) << "Control went to the chat line";
     EXPECT_TRUE(widget("playerlist").isFocused());
+}
+
+TEST_F(PlayerList, LeavesTheClicksOfTheWindowsBehindItToThem) {
+    gui_root->hideDisplay(display_id::player_list);
+    gui_root->toggleDisplay(display_id::chat_bar);
+    const int tab = gui_root->openChatTab("room");
+    gui_root->toggleDisplay(display_id::player_list);
+
+    click("tab" + std::to_string(tab));
+    EXPECT_EQ(chat_get_current(), tab);
 }
 
 TEST_F(PlayerList, ThePopupStaysInsideTheListAndClosesWithoutActing) {

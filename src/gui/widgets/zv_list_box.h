@@ -23,8 +23,6 @@ public:
 // A list box without a background, which draws only the rows in view.
 class ZVListBox : public gcn::ListBox {
 public:
-    // The gap between the edge of a row, or of a column, and its text.
-    static constexpr int text_inset = 4;
     // Where the text of a plain row starts.
     static constexpr int row_text_x = 1;
 
