@@ -242,6 +242,11 @@ TEST_F(Breaks, HappenAtThresholdsThatFollowJointBendBruiseAndRules) {
     EXPECT_DOUBLE_EQ(dismember_threshold(who, joint_abs, 0), 440);
     EXPECT_DOUBLE_EQ(fracture_threshold(who, joint_r_knee, 0), 220);
     EXPECT_DOUBLE_EQ(fracture_threshold(who, joint_r_knee, 9), 420);
+    // A rule of 100 percent leaves a threshold exactly as it is.
+    const double bent_knee = fracture_threshold(who, joint_r_knee, 0.05);
+    current_rules.fracturethreshold = 100;
+    EXPECT_EQ(fracture_threshold(who, joint_r_knee, 0.05), bent_knee);
+    current_rules.fracturethreshold = 0;
 
     who.part_hit.fill(true);
     EXPECT_DOUBLE_EQ(fracture_threshold(who, joint_neck, 0), 25);

@@ -168,6 +168,12 @@ TEST_F(Ghosts, LoopOverAsManyFramesAsTheirModeAsks) {
         EXPECT_TRUE(ghost_ready());
         tick(1);
         EXPECT_THAT(body_position(ghosts()[0].bodies[body_head]), IsNear(position_of(0, body_head), 1e-9));
+        // The loop leaves out the last frame computed.
+        tick(frames - 2);
+        EXPECT_THAT(body_position(ghosts()[0].bodies[body_head]),
+                    testing::Not(IsNear(position_of(0, body_head), 1e-9)));
+        tick(1);
+        EXPECT_THAT(body_position(ghosts()[0].bodies[body_head]), IsNear(position_of(0, body_head), 1e-9));
 
         ghost_set_mode(row);
         EXPECT_EQ(is_previewing(), row != 0);
@@ -215,6 +221,12 @@ TEST_F(Ghosts, GoRoundForASpectatorAndNeverInterruptATurn) {
     ghost_cycle(0);
     ghost_set_mode(1);
     EXPECT_TRUE(is_simulating());
+
+    // A lone fighter has no other one to turn to.
+    start_holding({.players = 1});
+    ghost_toggle_all();
+    ghost_cycle(0);
+    EXPECT_EQ(world.ghost_mode, all);
 }
 
 TEST_F(Recording, HoldsOnlyChangesAndStopsWhenFull) {

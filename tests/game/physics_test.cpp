@@ -225,11 +225,16 @@ TEST_F(Blood, ComesInBoundedSizesFromARing) {
     EXPECT_FLOAT_EQ(blood_drops[0].size, 0.03f);
     EXPECT_FLOAT_EQ(blood_drops[1].size, 0.01f);
 
+    // A blow's drop leaves the last slot out and starts the ring again.
     for (int spawned = 2; spawned <= max_blood_drops; ++spawned) {
         spawn_contact_drop(1, {});
     }
+    EXPECT_EQ(blood_drops[max_blood_drops - 2].player, 1);
+    EXPECT_EQ(blood_drops[max_blood_drops - 1].life, 0);
     EXPECT_EQ(blood_drops[0].player, 1);
-    EXPECT_EQ(blood_drops[1].player, 0);
+    EXPECT_EQ(blood_drops[1].player, 1);
+    spawn_bleed_drop(0, {}, {}, 1);
+    EXPECT_EQ(blood_drops[2].player, 0);
 }
 
 TEST_F(BlowUp, StopsTheMatchWithAMessageAndSparesTheNextOne) {

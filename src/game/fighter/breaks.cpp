@@ -19,8 +19,11 @@ constexpr double ankle_threshold = 350;
 constexpr double usual_threshold = 220;
 constexpr double bent_limb_bonus = 200;
 
-// What is left of the threshold of a joint that has been hit.
-constexpr double bruised_share = 0.25;
+// How much of its threshold a joint that has been hit loses.
+constexpr double bruised_loss = 0.75;
+
+// A threshold given in percent, where 0 and 100 both leave it as it is.
+constexpr int unscaled_percent = 100;
 
 // How far an elbow or a knee is bent: 0 straight, 1 as far as it goes.
 double bend(const joint_template& row, double angle) {
@@ -36,11 +39,13 @@ double unscaled_threshold(const player& who, int joint, double angle) {
     if (is_elbow_or_knee(joint)) {
         threshold += bent_limb_bonus * bend(template_of(who).joints[joint], angle);
     }
-    return who.part_hit[joint_part(joint)] ? threshold * bruised_share : threshold;
+    const double hit = who.part_hit[joint_part(joint)] ? 1 : 0;
+    return threshold - threshold * hit * bruised_loss;
 }
 
 double scaled(double threshold, int percent) {
-    return percent != 0 ? threshold * percent / 100 : threshold;
+    constexpr double per_cent = 0.01;
+    return percent != 0 && percent != unscaled_percent ? threshold * percent * per_cent : threshold;
 }
 
 float break_penalty(int joint) {

@@ -178,8 +178,11 @@ void ghost_cycle(int fighter) {
     if (world.ghost_mode == ghost_view::one) {
         const bool same = std::exchange(game.selected_player, no_player) == fighter;
         choose_view(same ? ghost_view::none : ghost_view::all);
-    } else {
-        game.selected_player = is_previewing() ? world.num_players - 1 - fighter : fighter;
+    } else if (!is_previewing()) {
+        game.selected_player = fighter;
+        choose_view(ghost_view::one);
+    } else if (world.num_players == max_fighters) {
+        game.selected_player = max_fighters - 1 - fighter;
         choose_view(ghost_view::one);
     }
 }
@@ -201,8 +204,9 @@ void ghost_simulate_frame() {
     }
 }
 
+// The loop shows every frame computed but the last.
 void ghost_show_next_frame() {
-    if (!is_index_of(world.ghost_frame, trajectory)) {
+    if (world.ghost_frame >= world.ghost_length - 1 || !is_index_of(world.ghost_frame, trajectory)) {
         world.ghost_frame = 0;
     }
     show_poses(trajectory[world.ghost_frame++]);

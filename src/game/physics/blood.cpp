@@ -41,6 +41,9 @@ void set_drop_live(blood_drop& drop, bool live) {
     set_body_quaternion(drop.body, {});
 }
 
+// A drop that a blow spills never takes the last slot of the ring.
+constexpr int last_contact_drop = max_blood_drops - 2;
+
 blood_drop& take_drop(int fighter) {
     blood_drop& drop = blood_drops[next_drop];
     next_drop = (next_drop + 1) % max_blood_drops;
@@ -96,6 +99,9 @@ void spawn_bleed_drop(int fighter, dvec3 position, dvec3 velocity, double size_f
 }
 
 void spawn_contact_drop(int fighter, dvec3 position) {
+    if (next_drop > last_contact_drop) {
+        next_drop = 0;
+    }
     set_body_position(take_drop(fighter).body, position);
 }
 
