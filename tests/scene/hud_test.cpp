@@ -106,6 +106,16 @@ TEST(Banner, ShowsFullyUntilItsLastSecondAndThenFadesAway) {
     EXPECT_EQ(differing_pixels(match.look(), without), 0);
 }
 
+TEST(Banner, KeepsTheTextColourInUseWhenItWasShown) {
+    staged_match match;
+    color_table[color_menu_text].rgb = {1, 0, 0};
+    hud_show_banner({"ROUND ONE"});
+    const screen_picture in_game_colors = match.look();
+    use_menu_text_colors();
+    hud_show_banner({"ROUND ONE"});
+    EXPECT_GT(differing_pixels(match.look(), in_game_colors), 100);
+}
+
 TEST(Banner, PausesOnlyARunningGame) {
     on_scene.pause_wanted = [] { world.game_paused = !world.game_paused; };
     world_unfreeze();

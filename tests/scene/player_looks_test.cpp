@@ -1,12 +1,15 @@
 #include "base/colors.h"
+#include "base/format.h"
 #include "game/customs/pending_customs.h"
 #include "game/match/match_setup.h"
 #include "game/physics/physics_world.h"
 #include "game/state/world_state.h"
 #include "render/textures/named_textures.h"
 #include "render/textures/player_textures.h"
+#include "scene/looks/flames.h"
 #include "scene/looks/player_looks.h"
 #include "scene/looks/trails.h"
+#include "support/default_flame.h"
 #include "support/graphics_test.h"
 #include "support/tga_file.h"
 
@@ -135,6 +138,25 @@ TEST_F(PlayerLooks, DressedAgainMidMatchAFighterKeepsWhatItsTrailsDrew) {
     EXPECT_FALSE(trail.enabled());
     trail.age(1);
     EXPECT_EQ(trail.vertices().size(), 4U) << "it fades on out of sight";
+}
+
+TEST_F(PlayerLooks, DressedAgainMidMatchAFighterKeepsItsFlamesBurning) {
+    const std::string flame_line = "FLAME0 0; " + format_int_list(test::default_flame().values) + "\n";
+    test::put_file("custom/ann/item.dat", flame_line);
+    load_player_slot(0, "ann");
+    for (int frame = 0; frame < 10; ++frame) {
+        flames_update();
+    }
+    const int burning = flame_particle_count(0);
+    ASSERT_GT(burning, 0);
+
+    load_player_slot(0, "ann");
+    EXPECT_EQ(flame_particle_count(0), burning);
+    test::put_file("custom/ann/item.dat", "");
+    load_player_slot(0, "ann");
+    EXPECT_EQ(flame_particle_count(0), burning) << "the flame goes out at its next frame, not at the load";
+    flames_update();
+    EXPECT_EQ(flame_particle_count(0), 0);
 }
 
 TEST_F(PlayerLooks, OfAMatchSurviveAVideoResetAndOnlyAServersAreSaved) {

@@ -27,7 +27,7 @@ void draw_banner_line(std::string_view line, float y, float alpha) {
         set_color_id_alpha(style.shadow_color, alpha);
         text_draw_centered_offset(style.font, y - 1, line, 1);
     }
-    set_color_id_or(style.color, hud_text_colors().text, alpha);
+    set_color_id_alpha(style.color, alpha);
     text_draw_centered(style.font, y, line);
 }
 
@@ -36,6 +36,8 @@ void draw_banner_line(std::string_view line, float y, float alpha) {
 void hud_show_banner(const std::array<std::string_view, 3>& lines, const banner_style& style) {
     std::ranges::copy(lines, banner.lines.begin());
     banner.style = style;
+    // A banner shown while the menus are open keeps their text colour.
+    banner.style.color = color_or(style.color, hud_text_colors().text);
     banner.end_tick = tick_after(style.seconds);
     if (style.pause && !world.game_paused) {
         on_scene.pause_wanted();

@@ -11,7 +11,8 @@ namespace zv {
 
 struct banner_style {
     int font = font_medium;
-    // Colour ids; without one the text takes the HUD's colour, or has no shadow.
+    // Colour ids; without one the text takes the HUD's text colour of the moment it is shown, or has no
+    // shadow.
     int color = color_none;
     int shadow_color = color_none;
     int seconds = 3;

@@ -15,7 +15,6 @@
 #include "scene/looks/flame_emitter.h"
 #include "scene/looks/player_looks.h"
 
-#include <algorithm>
 #include <bit>
 #include <memory>
 
@@ -125,7 +124,7 @@ void flames_load_texture(int player) {
     if (!flames) {
         return;
     }
-    std::ranges::for_each(flames->groups[player], &particle_group::clear);
+    // The particles already in the air burn on; what the new looks ask for shows in those emitted next.
     texture& picture = flames->flame_textures[player];
     picture.release();
     const std::optional<std::string> folder = picture_folder(player);
@@ -137,6 +136,17 @@ void flames_load_texture(int player) {
 
 bool flames_have_texture(int player) {
     return flames && flames->flame_textures[player].isLoaded();
+}
+
+int flame_particle_count(int player) {
+    if (!flames) {
+        return 0;
+    }
+    std::size_t count = 0;
+    for (const particle_group& group : flames->groups[player]) {
+        count += group.particles().size();
+    }
+    return static_cast<int>(count);
 }
 
 void flames_update() {

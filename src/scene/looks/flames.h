@@ -14,6 +14,9 @@ void flames_load_texture(int player);
 // Whether a fighter's flame texture is loaded; a video reset takes it away.
 bool flames_have_texture(int player);
 
+// How many particles a fighter's flames hold.
+int flame_particle_count(int player);
+
 // Moves every flame on by one drawn frame, with the settings in the fighters' looks.
 void flames_update();
 
