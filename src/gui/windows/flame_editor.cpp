@@ -101,7 +101,7 @@ int FlameEditor::addPages() {
     const int height = tallest + tab_row_height;
     for (int group = 0; gcn::Container * page : pages) {
         page->setSize(page_width, height);
-        auto& tab = make<FlatTab>(page_titles[group], page_width / static_cast<int>(page_titles.size()));
+        auto& tab = make<FlatTab>(page_titles[group]);
         tab.setId(page_titles[group++]);
         area.addTab(&tab, page);
     }
