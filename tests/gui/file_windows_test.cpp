@@ -100,6 +100,19 @@ TEST_F(FileWindows, AWorldLookLoadsAsItIsSelectedUnlessAutoLoadIsOff) {
     EXPECT_EQ(loaded_world_shader_name(), "dawn.inc");
 }
 
+TEST_F(FileWindows, WhenTheLoadedWorldLookIsNotListedTheLastChoiceStaysSelected) {
+    stock("data/shader", {"gone.inc"});
+    cmd_load_world_shader("gone.inc");
+    stock("data/shader", {"dawn.inc", "dusk.inc", "noon.inc"});
+    enter_screen_state(screen_state::shaders);
+    EXPECT_EQ(selected("shaders"), "");
+    click("Auto load");
+    click(row_of("shaders", 1));
+    click("close");
+    enter_screen_state(screen_state::shaders);
+    EXPECT_EQ(selected("shaders"), "dusk.inc");
+}
+
 TEST_F(FileWindows, AReplayIsSavedOnlyByItsButtonAndOnlyWithAName) {
     stock("replay", {});
     enter_screen_state(screen_state::save_replay);

@@ -32,6 +32,8 @@ TEST_F(FlameWindow, ASliderChangesTheFlameWhichBurnsWhileTheWindowIsOpen) {
     hold(red);
     let_go({red.x + 200, red.y});
     EXPECT_EQ(flame_value(first_flame(), flame_slider::color_r), 255);
+    press(SDLK_LEFT);
+    EXPECT_EQ(flame_value(first_flame(), flame_slider::color_r), 229) << "a key moves a tenth of the range";
 
     click("MISC");
     const point blend = middle_of(std::to_string(static_cast<int>(flame_slider::blend)));

@@ -57,12 +57,9 @@ void FlatWindow::mousePressed(gcn::MouseEvent& event) {
     }
 }
 
-FlatTab::FlatTab(const std::string& caption, int width) {
+FlatTab::FlatTab(const std::string& caption) {
     setCaption(caption);
-    setWidth(width);
-    mLabel->setWidth(width);
-    mLabel->setX(0);
-    mLabel->setAlignment(gcn::Graphics::CENTER);
+    adjustSize();
 }
 
 void FlatTab::draw(gcn::Graphics* graphics) {

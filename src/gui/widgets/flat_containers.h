@@ -20,10 +20,10 @@ public:
     void mousePressed(gcn::MouseEvent& event) override;
 };
 
-// A tab that is underlined while it is the selected one.
+// A tab as wide as its caption, underlined while it is the selected one.
 class FlatTab : public gcn::Tab {
 public:
-    FlatTab(const std::string& caption, int width);
+    explicit FlatTab(const std::string& caption);
 
     void draw(gcn::Graphics* graphics) override;
 };

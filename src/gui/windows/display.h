@@ -84,7 +84,7 @@ protected:
     // Sizes a titled frame to what has been added, and says whether it can be dragged.
     enum class dragging { allowed, forbidden };
     void fitFrame(dragging drag = dragging::allowed);
-    // Lets a little of the scene show through a light frame.
+    // Lets a little of the scene show through the frame.
     void letSceneThrough();
     // Place the frame in the middle of the screen, or of a line.
     void centreFrame();

@@ -178,12 +178,14 @@ Shaders::Shaders(Desktop& desktop)
     list().addSelectionListener(this);
 }
 
+// Without a loaded look among the files, the row chosen last stays selected.
 void Shaders::opened() {
     frame().setPosition(shaders_margin, shaders_margin);
     rescan();
     const auto& names = get_file_list(file_kind::shader).items();
-    const auto loaded = std::ranges::find(names, loaded_world_shader_name());
-    list().setSelected(loaded != names.end() ? static_cast<int>(loaded - names.begin()) : -1);
+    if (const auto loaded = std::ranges::find(names, loaded_world_shader_name()); loaded != names.end()) {
+        list().setSelected(static_cast<int>(loaded - names.begin()));
+    }
 }
 
 void Shaders::load(const std::string& name) {

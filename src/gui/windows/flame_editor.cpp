@@ -27,6 +27,8 @@ constexpr int slider_height = 10;
 constexpr int slider_x = 5;
 constexpr int slider_drop = 5;
 constexpr int knob_length = 10;
+// An arrow key moves a slider by this part of its range.
+constexpr double key_steps = 10;
 constexpr int label_x = slider_width + 9;
 constexpr int name_width = 180;
 constexpr int gap = 10;
@@ -101,7 +103,7 @@ int FlameEditor::addPages() {
     const int height = tallest + tab_row_height;
     for (int group = 0; gcn::Container * page : pages) {
         page->setSize(page_width, height);
-        auto& tab = make<FlatTab>(page_titles[group], page_width / static_cast<int>(page_titles.size()));
+        auto& tab = make<FlatTab>(page_titles[group]);
         tab.setId(page_titles[group++]);
         area.addTab(&tab, page);
     }
@@ -115,6 +117,7 @@ int FlameEditor::addParam(int index, gcn::Container& page, int y) {
     auto& slider = make<FlatSlider>(param.min, param.max);
     slider.setSize(slider_width, slider_height);
     slider.setMarkerLength(knob_length);
+    slider.setStepLength((param.max - param.min) / key_steps);
     slider.setValue(param.default_value);
     onAction(slider, std::to_string(index), [this, index] { applySlider(index); });
     page.add(&slider, slider_x, y + slider_drop);

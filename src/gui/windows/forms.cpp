@@ -59,6 +59,9 @@ void Form::addButtons() {
     FlatButton& cancel = addButton({"Cancel", "cancel", close_}, titleFont(), 0, layout_.buttons_y);
     FlatButton& ok = addButton({"OK", "ok", [this] { apply(); }}, titleFont(), 0, layout_.buttons_y);
     ok.setWidth(cancel.getWidth());
+    for (FlatButton* button : {&cancel, &ok}) {
+        button->setBaseColor(frame().getBaseColor());
+    }
     cancel.setX(layout_.cancel_right - 2 * cancel.getWidth());
     ok.setX(layout_.ok_right - ok.getWidth());
 }

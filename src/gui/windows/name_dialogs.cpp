@@ -32,6 +32,7 @@ NameDialog::NameDialog(Desktop& desktop, const std::string& title, const std::st
                        const button_spec& cancel, const button_spec& confirm,
                        const name_dialog_layout& layout)
     : Display(desktop, display_style::red, title), focusField_(layout.focus_field) {
+    letSceneThrough();
     addLabel(prompt, titleFont(), 0, layout.prompt_y);
     field_ = &addField({layout.field_x, layout.prompt_y, layout.field_width, field_height});
     field_->setId("name");
