@@ -213,6 +213,10 @@ std::string_view loaded_world_shader_name() {
     return loaded_look;
 }
 
+void forget_loaded_world_shader() {
+    loaded_look = {};
+}
+
 void cmd_povshot(std::string_view name) {
     const std::string file(name);
     const bool saved = pov_write_scene("raytrace/" + file);

@@ -37,8 +37,9 @@ void cmd_world_shader(std::string_view text);
 void cmd_load_world_shader(std::string_view name);
 void cmd_export_world_shader(std::string_view name);
 
-// The name of the world-look file that was loaded last.
+// The name of the world-look file that was loaded last; forgetting it is for a fresh start.
 std::string_view loaded_world_shader_name();
+void forget_loaded_world_shader();
 
 // Writes the scene for POV-Ray into the raytrace folder.
 void cmd_povshot(std::string_view name);

@@ -1,6 +1,7 @@
 #include "support/fresh_start/program_state.h"
 
 #include "app/config/setup_values.h"
+#include "app/console/display_commands.h"
 #include "app/events.h"
 #include "app/flow/game_flow.h"
 #include "app/flow/shop_scene.h"
@@ -56,6 +57,7 @@ void reset_program_state() {
     rules_start_fresh();
     customs_reset_all();
     init_world_shader();
+    forget_loaded_world_shader();
     script_textures.clear();
     camera_start_fresh();
     clear_logged_in();
