@@ -16,12 +16,12 @@ bool is_forbidden_in_path(unsigned char character) {
 
 } // namespace
 
+bool is_relative_and_below(std::string_view path) {
+    return path.find_first_of(separators) != 0 && std::ranges::count(str_split(path, separators), "..") == 0;
+}
+
 bool is_inside_game_folder(std::string_view path) {
-    if (path.empty() || path.find_first_of(separators) == 0 ||
-        std::ranges::any_of(path, is_forbidden_in_path)) {
-        return false;
-    }
-    return std::ranges::count(str_split(path, separators), "..") == 0;
+    return !path.empty() && std::ranges::none_of(path, is_forbidden_in_path) && is_relative_and_below(path);
 }
 
 bool is_safe_file_name(std::string_view name) {

@@ -11,6 +11,10 @@ constexpr std::string_view resolve_data_path(std::string_view path) {
     return path;
 }
 
+// Whether a path is neither absolute nor climbs out through a ".." component. Both kinds of slash count
+// as separators.
+bool is_relative_and_below(std::string_view path);
+
 // Whether a path from outside stays below the folder it is joined to: it is not empty, not absolute,
 // and holds no ".." component, drive or control character. Both kinds of slash count as separators.
 bool is_inside_game_folder(std::string_view path);

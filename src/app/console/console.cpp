@@ -6,6 +6,7 @@
 #include "base/message_log.h"
 #include "base/number_readers.h"
 #include "base/options.h"
+#include "base/paths.h"
 #include "base/text/strings.h"
 #include "base/text/utf16.h"
 #include "game/state/world_state.h"
@@ -53,14 +54,9 @@ command_line_parts split_command_line(std::string_view line) {
     return {line.substr(0, blank), str_trim(rest.substr(0, arrow)), str_trim(rest.substr(arrow + 1))};
 }
 
-// A name that a server sends may be neither absolute nor climb out through "..".
-bool is_relative_below(std::string_view name) {
-    constexpr std::string_view separators = "/\\";
-    return name.find_first_of(separators) != 0 && std::ranges::count(str_split(name, separators), "..") == 0;
-}
-
 bool stays_in_game_folder(std::string_view argument) {
-    return std::ranges::all_of(str_split(argument, " \t"), is_relative_below);
+    // A name that a server sends may be neither absolute nor climb out through "..".
+    return std::ranges::all_of(str_split(argument, " \t"), is_relative_and_below);
 }
 
 bool is_safe_from_a_server(const console_cmd& command, const command_line_parts& parts) {

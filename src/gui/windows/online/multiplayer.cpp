@@ -38,17 +38,6 @@ constexpr int first_selected_row = 1;
 constexpr std::size_t longest_description = 30;
 constexpr std::size_t longest_mod_name = 18;
 
-// The first `count` characters of a UTF-8 text.
-std::string_view first_characters(std::string_view text, std::size_t count) {
-    std::size_t end = 0;
-    for (std::size_t seen = 0; end < text.size(); ++end) {
-        if (!is_utf8_continuation(text[end]) && seen++ == count) {
-            break;
-        }
-    }
-    return text.substr(0, end);
-}
-
 // One column of the room table. Its text stays valid until the next is asked for.
 struct table_column {
     const char* heading;
@@ -61,10 +50,10 @@ constexpr std::array<table_column, 5> columns{{
     {"#+", room_column::slot, 1,
      [](const server_info& room) { return std::string_view(tmp_sprintf("#%i", room.slot + 1)); }},
     {"Desc", room_column::description, 40,
-     [](const server_info& room) { return first_characters(room.description, longest_description); }},
+     [](const server_info& room) { return first_utf8_characters(room.description, longest_description); }},
     {"Room", room_column::name, 250, [](const server_info& room) { return room.name.view(); }},
     {"Mod", room_column::mod, 380,
-     [](const server_info& room) { return first_characters(room.rules.mod, longest_mod_name); }},
+     [](const server_info& room) { return first_utf8_characters(room.rules.mod, longest_mod_name); }},
     {"Players", room_column::users, 520,
      [](const server_info& room) {
          return std::string_view(tmp_sprintf("%2i/%2i", room.users, room.max_users));
