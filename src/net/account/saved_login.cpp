@@ -17,8 +17,10 @@ constexpr std::string_view login_file = "zv_login.dat";
 constexpr std::string_view name_key = "user";
 constexpr std::string_view password_key = "pass";
 constexpr std::size_t max_login_units = 1023;
-// A value starts after its key and the one unit, a blank, that follows the key.
-constexpr std::size_t value_start = 5;
+// Both keys are as long, and a value starts after its key and the one unit, a blank, that follows it.
+constexpr std::size_t key_units = name_key.size();
+static_assert(password_key.size() == key_units);
+constexpr std::size_t value_start = key_units + 1;
 constexpr std::size_t max_value_units = 255;
 
 std::string file_bytes_of(std::string_view text) {
@@ -48,7 +50,7 @@ saved_login parse_login(std::u16string_view text) {
         if (piece->size() <= value_start) {
             continue;
         }
-        const std::string key = local_from_utf16(piece->substr(0, name_key.size()));
+        const std::string key = local_from_utf16(piece->substr(0, key_units));
         const std::u16string_view value = piece->substr(value_start);
         const std::string cut_value = local_from_utf16(value.substr(0, max_value_units));
         if (key == name_key) {
