@@ -3,6 +3,7 @@
 #include "base/account.h"
 #include "base/checks.h"
 #include "base/colors.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "game/customs/customs_file.h"
 #include "game/customs/pending_customs.h"
@@ -225,7 +226,10 @@ void load_user_textures(std::string_view name) {
     const std::optional<std::string> folder = custom_folder(name);
     for (auto& [file, picture] : named_textures) {
         picture.release();
-        if (!folder || !picture.load(*folder, file)) {
+        // An own file that does not read leaves its picture empty rather than taking the shipped one.
+        if (folder && file_exists(*folder + '/' + std::string(file) + ".tga")) {
+            picture.load(*folder, file);
+        } else {
             picture.load(named_texture_folder, file);
         }
     }
