@@ -231,6 +231,8 @@ TEST_F(PlayerLooks, InterfacePicturesAreTheUsersWhereThereAreAny) {
     EXPECT_EQ(kind_of(named_textures[texture_header].picture), worn::other);
     load_user_textures("../custom/ann");
     EXPECT_EQ(kind_of(named_textures[texture_logo].picture), worn::other);
+    load_user_textures("Ann");
+    EXPECT_EQ(kind_of(named_textures[texture_logo].picture), worn::own) << "picture files are lower case";
 
     test::put_file("custom/ann/logo.tga", "not a picture");
     load_user_textures("ann");

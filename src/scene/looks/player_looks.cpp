@@ -10,6 +10,7 @@
 #include "game/state/world_state.h"
 #include "render/textures/named_textures.h"
 #include "render/textures/player_textures.h"
+#include "render/textures/texture.h"
 #include "scene/looks/flames.h"
 #include "scene/looks/trails.h"
 
@@ -227,7 +228,7 @@ void load_user_textures(std::string_view name) {
     for (auto& [file, picture] : named_textures) {
         picture.release();
         // An own file that does not read leaves its picture empty rather than taking the shipped one.
-        if (folder && file_exists(*folder + '/' + std::string(file) + ".tga")) {
+        if (folder && file_exists(texture_file(*folder, file))) {
             picture.load(*folder, file);
         } else {
             picture.load(named_texture_folder, file);
