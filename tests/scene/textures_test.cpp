@@ -65,6 +65,7 @@ TEST_F(Textures, AFileWithoutPixelsCostsNoPictureOfTheSizeItClaims) {
 
     reset_memory_peak();
     const long before = memory_held("VmRSS:");
+    ASSERT_GT(before, 0);
     ASSERT_TRUE(load_body_texture(0, body_head, "custom/ann"));
     const int slot = script_textures.load("data/script/blank.tga");
     EXPECT_LT(memory_held("VmHWM:") - before, allowance_kb);
