@@ -36,7 +36,7 @@ const decoding decodings[] = {
      3,
      {3, 2, 1, 3, 2, 1, 6, 5, 4, 9, 8, 7}},
     {"a run past the end", {.type = 11, .bits = 8, .width = 2, .data = {0x00, 1, 0xff, 7}}, 1, {1, 7, 7, 7}},
-    {"no image data, in white", {.type = 0, .bits = 32, .width = 2}, 3, bytes(12, 255)},
+    {"no image data, in white", {.type = 0, .bits = 32, .width = 2}, 3, bytes(3, 255)},
 };
 
 TEST(Tga, DecodesEveryPixelLayout) {
@@ -48,6 +48,14 @@ TEST(Tga, DecodesEveryPixelLayout) {
         EXPECT_EQ(picture->components, each.components);
         EXPECT_EQ(picture->pixels, each.pixels);
     }
+}
+
+TEST(Tga, AFileWithoutPixelsKeepsOneWhateverSizeItClaims) {
+    const auto picture = decode_tga(tga_file{.type = 0, .width = 8192}.bytes(), 8192);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->height, 8192);
+    EXPECT_TRUE(picture->one_color);
+    EXPECT_EQ(picture->pixels, bytes(3, 255));
 }
 
 TEST(Tga, RefusesAFileCutShortAnywhere) {

@@ -133,11 +133,22 @@ TEST_F(PlayerLooks, DressedAgainMidMatchAFighterKeepsWhatItsTrailsDrew) {
     load_player_slot(0, "ann");
     EXPECT_TRUE(trail.enabled());
     EXPECT_EQ(trail.vertices().size(), 4U);
+    trail.addPoint({2, 0, 0}, {2, 0, 1});
+    trail.age(1);
+    EXPECT_EQ(trail.vertices().size(), 8U) << "the ribbon runs on from its last point";
+
     test::put_file("custom/ann/item.dat", "");
     load_player_slot(0, "ann");
     EXPECT_FALSE(trail.enabled());
     trail.age(1);
-    EXPECT_EQ(trail.vertices().size(), 4U) << "it fades on out of sight";
+    EXPECT_EQ(trail.vertices().size(), 8U) << "it fades on out of sight";
+
+    trail.addPoint({5, 0, 0}, {5, 0, 1});
+    test::put_file("custom/ann/item.dat", "TRAILCOL 0;0 2\n");
+    load_player_slot(0, "ann");
+    trail.addPoint({6, 0, 0}, {6, 0, 1});
+    trail.age(1);
+    EXPECT_EQ(trail.vertices().size(), 8U) << "no quad joins a point from before the ribbon went off";
 }
 
 TEST_F(PlayerLooks, DressedAgainMidMatchAFighterKeepsItsFlamesBurning) {
@@ -220,6 +231,13 @@ TEST_F(PlayerLooks, InterfacePicturesAreTheUsersWhereThereAreAny) {
     EXPECT_EQ(kind_of(named_textures[texture_header].picture), worn::other);
     load_user_textures("../custom/ann");
     EXPECT_EQ(kind_of(named_textures[texture_logo].picture), worn::other);
+    load_user_textures("Ann");
+    EXPECT_EQ(kind_of(named_textures[texture_logo].picture), worn::own) << "picture files are lower case";
+
+    test::put_file("custom/ann/logo.tga", "not a picture");
+    load_user_textures("ann");
+    EXPECT_EQ(kind_of(named_textures[texture_logo].picture), worn::nothing)
+        << "an own file that is there holds";
 }
 
 } // namespace

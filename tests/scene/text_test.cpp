@@ -45,6 +45,13 @@ TEST_F(Text, EachDrawerHeedsItsOwnMarkup) {
          plainly(font_small, color_chocolate, "~2a")},
         {"full", [] { text_draw_utf8(font_small, 10, 10, "~2^05!065b~3"); },
          plainly(font_medium, color_dark_blue, "Ab")},
+        {"what players write", [] { text_draw_utf8_colored(font_small, 10, 10, "^05!065~2\u00e9"); },
+         [] {
+             set_color_id(color_dark_blue);
+             text_draw_wide(font_small, 10, 10, u"!065~2\u00e9");
+         }},
+        {"between pixels", [] { text_draw(font_small, 10.5f, 10.5f, "x"); },
+         [] { text_draw_w(font_small, 10.5f, 10.5f, u"x"); }},
         {"no such colour",
          [] {
              set_color_id(color_count);
@@ -66,6 +73,9 @@ TEST_F(Text, AlignedTextStandsWhereItShould) {
     EXPECT_NEAR(right.right, 300, 2);
     EXPECT_GE(right.top, 50);
     EXPECT_LE(right.bottom, 51 + font_line_height(font_medium));
+    const ink_bounds written =
+        find_ink(overlay_with([] { text_draw_utf8_colored_right(font_medium, 20, 50, "^02~3HUH"); }));
+    EXPECT_NEAR(written.right, 300, 2);
 
     const ink_bounds centred = find_ink(overlay_with([] { text_draw_centered(font_medium, 50, "HUH"); }));
     EXPECT_NEAR((centred.left + centred.right) / 2, 160, 2);

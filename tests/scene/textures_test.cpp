@@ -5,8 +5,25 @@
 #include "support/graphics_test.h"
 #include "support/tga_file.h"
 
+#include <fstream>
+
 namespace zv::test {
 namespace {
+
+// What the process holds in memory, now or at most since the peak was last reset, in kilobytes.
+long memory_held(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) {
+            return std::stol(line.substr(field.size() + 1));
+        }
+    }
+    return -1;
+}
+
+void reset_memory_peak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 class Textures : public graphics_test {
 protected:
@@ -37,6 +54,27 @@ TEST_F(Textures, AMissingInterfacePictureIsReportedAndShowsMagenta) {
     const texture missing = texture::fromFile("data", "nothing");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "failed to load texture data/nothing\n");
     EXPECT_THAT(color_of(missing), LooksLike(255, 0, 255));
+}
+
+TEST_F(Textures, AFileWithoutPixelsCostsNoPictureOfTheSizeItClaims) {
+    constexpr int claimed_side = 8192;
+    constexpr long allowance_kb = 8 * 1024;
+    const std::string blank = tga_file{.type = 0, .width = claimed_side}.bytes();
+    put_file("custom/ann/head.tga", blank);
+    put_file("data/script/blank.tga", blank);
+
+    reset_memory_peak();
+    const long before = memory_held("VmRSS:");
+    ASSERT_GT(before, 0);
+    ASSERT_TRUE(load_body_texture(0, body_head, "custom/ann"));
+    const int slot = script_textures.load("data/script/blank.tga");
+    EXPECT_LT(memory_held("VmHWM:") - before, allowance_kb);
+
+    const texture& head = player_textures[0].bodies[body_head];
+    EXPECT_EQ(head.width(), claimed_side);
+    EXPECT_THAT(color_of(head), LooksLike(255, 255, 255));
+    EXPECT_THAT(color_of(*script_textures.get(slot)), LooksLike(255, 255, 255));
+    script_textures.unload(slot);
 }
 
 TEST_F(Textures, AnIconIsDrawnAtItsOwnSize) {

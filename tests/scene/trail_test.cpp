@@ -48,6 +48,21 @@ TEST_F(TrailRibbon, TakesNoMorePointsWhileFullAndReusesWhatHasDied) {
     }
 }
 
+TEST_F(TrailRibbon, AFullRibbonStillFollowsTheLimbSoNoQuadSpansTheGap) {
+    constexpr int long_life = 300;
+    trail.setLife(long_life);
+    for (int frame = 0; frame < long_life + 20; ++frame) {
+        reach(static_cast<float>(frame));
+        quads_after_aging();
+    }
+    const auto corners = trail.vertices();
+    ASSERT_EQ(corners.size(), 4 * (Trail::capacity - 1)) << "one quad has died since the last point";
+    for (std::size_t corner = 0; corner < corners.size(); corner += 4) {
+        EXPECT_EQ(corners[corner].position.x - corners[corner + 3].position.x, 1)
+            << corners[corner].position.x;
+    }
+}
+
 TEST_F(TrailRibbon, FadesEvenlyInColourAndSuddenlyWithATexture) {
     reach(0);
     reach(1);

@@ -6,7 +6,9 @@
 #include "game/physics/bodies.h"
 #include "game/physics/geoms.h"
 #include "game/state/ground_impacts.h"
+#include "render/draw_color.h"
 #include "scene/world/bruises.h"
+#include "scene/world/fighters.h"
 #include "staged_match.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +106,27 @@ TEST_F(World, OnlyTheSelectedFightersGhostIsShown) {
     EXPECT_FALSE(shows([] { players[1].customs.ghost_color = color_green; }));
     ghost_stop();
     EXPECT_FALSE(shows([] { players[0].customs.ghost_color = color_blue; }));
+}
+
+TEST_F(World, AHeadCameraLeavesOutTheHeadItSitsInButNotItsGhostsHead) {
+    ghost_start_one(0);
+    look_down();
+    const auto seen_in = [&](camera_mode mode, void (*draw)()) {
+        camera_state.mode = mode;
+        begin_frame();
+        set_color_id(color_green);
+        draw();
+        end_frame();
+        return match.window().picture();
+    };
+    const auto ghost = [] { draw_bodies_flat(ghosts()[0], draw_kind::plain); };
+    EXPECT_EQ(differing_pixels(seen_in(camera_mode::orbital, ghost), seen_in(camera_mode::zorv_head, ghost)),
+              0);
+    const auto fighter = [] { draw_bodies(players[0], 1); };
+    EXPECT_GT(
+        differing_pixels(seen_in(camera_mode::orbital, fighter), seen_in(camera_mode::zorv_head, fighter)),
+        100);
+    ghost_stop();
 }
 
 TEST_F(World, TheRoundDojoIsARingOfItsSize) {

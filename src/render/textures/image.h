@@ -13,6 +13,8 @@ struct image {
     // Bytes a pixel: 1 grey, 2 grey and alpha, 3 RGB, 4 RGBA.
     int components = 0;
     std::vector<std::uint8_t> pixels;
+    // The one stored pixel stands for all of them, so that a large plain picture costs nothing.
+    bool one_color = false;
 };
 
 inline constexpr int rgb_components = 3;

@@ -43,7 +43,7 @@ bool texture::load(std::string_view folder, std::string_view name, texture_backi
         return true;
     }
     release();
-    if (!load_texture_file(wanted + ".tga", backing)) {
+    if (!load_tga_texture(texture_file(folder, name), backing)) {
         return false;
     }
     name_ = wanted;
@@ -62,6 +62,10 @@ void texture::release() {
     picture_ = {};
     name_.clear();
     loaded_ = false;
+}
+
+std::string texture_file(std::string_view folder, std::string_view name) {
+    return strip_clan_tag(str_lower(std::string(folder).append("/").append(name).append(".tga")));
 }
 
 bool texture::load_texture_file(std::string_view path, texture_backing backing) {

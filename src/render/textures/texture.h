@@ -63,6 +63,9 @@ private:
     bool loaded_ = false;
 };
 
+// The file that a texture reads for a folder and a name.
+std::string texture_file(std::string_view folder, std::string_view name);
+
 // Whether there is a texture and it holds a picture.
 inline bool is_loaded(const texture* candidate) {
     return candidate != nullptr && candidate->isLoaded();

@@ -95,9 +95,10 @@ std::optional<int> decoded_components(const tga_header& header) {
 }
 
 // A file of this type holds no pixels; its picture is white, so that what wears it shows its own colour.
+// However large its header says it is, it keeps one pixel.
 image blank_image(const tga_header& header) {
-    const std::size_t bytes = static_cast<std::size_t>(header.width) * header.height * rgb_components;
-    return {header.width, header.height, rgb_components, std::vector<std::uint8_t>(bytes, full_channel)};
+    return {header.width, header.height, rgb_components,
+            std::vector<std::uint8_t>(rgb_components, full_channel), true};
 }
 
 bool has_usable_size(const tga_header& header, int max_side) {

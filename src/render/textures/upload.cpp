@@ -34,14 +34,15 @@ gl_texture make_texture(const image& picture, texture_filter filter) {
 
     const GLenum format = pixel_format(picture.components);
     const void* pixels = picture.pixels.empty() ? nullptr : picture.pixels.data();
+    const int width = picture.one_color ? 1 : picture.width;
+    const int height = picture.one_color ? 1 : picture.height;
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (filter == texture_filter::mipmapped) {
-        gluBuild2DMipmaps(GL_TEXTURE_2D, picture.components, picture.width, picture.height, format,
-                          GL_UNSIGNED_BYTE, pixels);
+        gluBuild2DMipmaps(GL_TEXTURE_2D, picture.components, width, height, format, GL_UNSIGNED_BYTE, pixels);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, picture.components, picture.width, picture.height, 0, format,
-                     GL_UNSIGNED_BYTE, pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, picture.components, width, height, 0, format, GL_UNSIGNED_BYTE,
+                     pixels);
     }
     glPopClientAttrib();
     glBindTexture(GL_TEXTURE_2D, 0);

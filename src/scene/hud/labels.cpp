@@ -22,11 +22,13 @@ constexpr float label_alpha = 0.8f;
 dvec3 altimeter_point;
 std::array<dvec3, max_fighters> emote_points;
 
+// Draws with the text's own drawer where the camera sees the point.
+template <void (*draw)(int, float, float, std::string_view)>
 void draw_label(dvec3 seen, std::string_view text) {
     const bool behind_camera = seen.z > 1;
     if (!behind_camera) {
-        text_draw_utf8(font_medium, static_cast<float>(std::round(seen.x)),
-                       static_cast<float>(std::round(seen.y)), text);
+        draw(font_medium, static_cast<float>(std::round(seen.x)), static_cast<float>(std::round(seen.y)),
+             text);
     }
 }
 
@@ -53,14 +55,14 @@ void project_hud_labels() {
 
 void hud_draw_altimeter() {
     set_color_id_alpha(hud_text_colors().text, label_alpha);
-    draw_label(altimeter_point, tmp_sprintf("%.2f %.2f", frame_height.value, top_height.value));
+    draw_label<text_draw>(altimeter_point, tmp_sprintf("%.2f %.2f", frame_height.value, top_height.value));
 }
 
 void hud_draw_emotes() {
     for (const player& fighter : fighters()) {
         if (const float left = time_left(fighter.emote); left > 0) {
             set_color_id_or(fighter.customs.emote_color, fighter.emote.color, label_alpha * left);
-            draw_label(emote_points[fighter.slot], fighter.emote.text);
+            draw_label<text_draw_utf8_colored>(emote_points[fighter.slot], fighter.emote.text);
         }
     }
 }

@@ -69,9 +69,9 @@ void draw_frames_left() {
 void draw_name(int fighter, float margin, std::string_view name) {
     set_color_id(hud_color(fighter));
     if (hud_side(fighter) == text_side::right) {
-        text_draw_utf8_right(font_medium, margin, name_y, name);
+        text_draw_utf8_colored_right(font_medium, margin, name_y, name);
     } else {
-        text_draw_utf8(font_medium, margin, name_y, name);
+        text_draw_utf8_colored(font_medium, margin, name_y, name);
     }
 }
 

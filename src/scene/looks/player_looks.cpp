@@ -3,12 +3,14 @@
 #include "base/account.h"
 #include "base/checks.h"
 #include "base/colors.h"
+#include "base/files.h"
 #include "base/format.h"
 #include "game/customs/customs_file.h"
 #include "game/customs/pending_customs.h"
 #include "game/state/world_state.h"
 #include "render/textures/named_textures.h"
 #include "render/textures/player_textures.h"
+#include "render/textures/texture.h"
 #include "scene/looks/flames.h"
 #include "scene/looks/trails.h"
 
@@ -225,7 +227,10 @@ void load_user_textures(std::string_view name) {
     const std::optional<std::string> folder = custom_folder(name);
     for (auto& [file, picture] : named_textures) {
         picture.release();
-        if (!folder || !picture.load(*folder, file)) {
+        // An own file that does not read leaves its picture empty rather than taking the shipped one.
+        if (folder && file_exists(texture_file(*folder, file))) {
+            picture.load(*folder, file);
+        } else {
             picture.load(named_texture_folder, file);
         }
     }

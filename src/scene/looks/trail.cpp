@@ -54,11 +54,13 @@ void Trail::disable() {
 }
 
 void Trail::addPoint(const vec3& a, const vec3& b) {
-    if (!enabled_ || free_count_ == 0) {
+    if (!enabled_) {
         return;
     }
+    // A full ribbon goes on following the limb, so that its next quad starts where the limb was last.
     const float travelled = vec_distance(a, last_a_);
-    if (started_ && (travelled >= still_distance || vec_distance(b, last_b_) >= still_distance)) {
+    const bool moved = travelled >= still_distance || vec_distance(b, last_b_) >= still_distance;
+    if (started_ && moved && free_count_ > 0) {
         const float u = u_ + texture_repeats_per_metre * travelled;
         segments_[free_[--free_count_]] = {.vertices = {{{colors_.head, u, 1, a},
                                                          {colors_.tail, u, 0, b},

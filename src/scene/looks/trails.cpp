@@ -75,13 +75,14 @@ void trails_configure(int player) {
     const std::optional<std::string> folder = picture_folder(player);
     for (int limb = 0; limb < limb_count; ++limb) {
         auto& [trail, picture] = (*trails)[player][limb];
-        trail.turnOff();
         picture.release();
         if (folder && !looks.default_trail_texture[limb] &&
             picture.load(*folder, limb_body_pairs[limb].picture)) {
             trail.enable({white, white}, &picture);
         } else if (looks.trail_colors[limb] != color_none) {
             trail.enable(plain_trail_colors(color_get_rgb(looks.trail_colors[limb])), nullptr);
+        } else {
+            trail.turnOff();
         }
     }
 }

@@ -7,7 +7,6 @@
 #include "scene/text/pen.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zv {
 
@@ -131,8 +130,7 @@ float text_centre_x(int font, std::string_view text) {
 }
 
 void text_draw(int font, float x, float y, std::string_view text) {
-    // Between pixels the glyphs would blur, and centring often lands there.
-    draw_glyphs(font, std::floor(x), std::floor(y), text, color_markup);
+    draw_glyphs(font, x, y, text, color_markup);
 }
 
 void text_draw_right(int font, float margin, float y, std::string_view text) {
@@ -174,6 +172,16 @@ void text_draw_wide(int font, float x, float y, std::u16string_view text) {
 
 void text_draw_small_w(float x, float y, std::u16string_view text, text_blend blend) {
     draw_glyphs(font_small, x, y, text, wide_markup, blend);
+}
+
+void text_draw_utf8_colored(int font, float x, float y, std::string_view text) {
+    text_draw_wide(font, x, y, to_fixed_utf16<decoded_capacity>(text).view());
+}
+
+void text_draw_utf8_colored_right(int font, float margin, float y, std::string_view text) {
+    const auto decoded = to_fixed_utf16<decoded_capacity>(text);
+    const float width = measure(font, decoded.view(), wide_markup);
+    text_draw_wide(font, static_cast<float>(window_width()) - margin - width, y, decoded.view());
 }
 
 void text_draw_w(int font, float x, float y, std::u16string_view text) {

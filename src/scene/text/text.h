@@ -1,7 +1,8 @@
 // Measuring and drawing text, in window pixels from the top left and in the draw colour.
 //
 // Markup: "^NN" switches to colour NN and leaves it set, "~D" switches to font D, and "!NNN" is the
-// character with code NNN. Every drawer heeds colours; only text_draw_w and the UTF-8 drawers heed the rest.
+// character with code NNN. Every drawer heeds colours; only text_draw_w, text_draw_utf8 and
+// text_draw_utf8_right heed the rest.
 #pragma once
 
 #include "scene/text/fonts.h"
@@ -44,6 +45,11 @@ enum class text_blend { off, on };
 void text_draw_wide(int font, float x, float y, std::u16string_view text);
 // In the small font.
 void text_draw_small_w(float x, float y, std::u16string_view text, text_blend blend);
+
+// UTF-8 text as the HUD shows what players write: letters beyond ASCII stay letters, and of the markup
+// only the colours apply. The right-aligned one ends a margin short of the right edge of the window.
+void text_draw_utf8_colored(int font, float x, float y, std::string_view text);
+void text_draw_utf8_colored_right(int font, float margin, float y, std::string_view text);
 
 // With the full markup.
 void text_draw_w(int font, float x, float y, std::u16string_view text);

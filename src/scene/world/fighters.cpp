@@ -186,8 +186,14 @@ void draw_joints_plain(const player& fighter, float alpha) {
 }
 
 void draw_bodies_flat(const player& who, draw_kind kind) {
-    for (int body = first_drawn_body(who); body < body_count; ++body) {
+    for (int body = body_head; body < body_count; ++body) {
         draw_geom(who.body_geoms[body], kind);
+    }
+}
+
+void draw_body_shadows(const player& fighter) {
+    for (int body = first_drawn_body(fighter); body < body_count; ++body) {
+        draw_geom(fighter.body_geoms[body], draw_kind::shadow);
     }
 }
 

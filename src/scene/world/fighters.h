@@ -28,8 +28,11 @@ void draw_joints_full(const player& fighter, float alpha);
 // The joints without their states, for replays and for the opponent's eyes.
 void draw_joints_plain(const player& fighter, float alpha);
 
-// A fighter's or a ghost's bodies and joints, all in the draw colour.
+// A fighter's or a ghost's bodies and joints, all in the draw colour; only the joints leave out the neck
+// of a head camera.
 void draw_bodies_flat(const player& who, draw_kind kind);
 void draw_joints_flat(const player& who, draw_kind kind);
+// A fighter's bodies as its shadow, which the head of a head camera does not cast.
+void draw_body_shadows(const player& fighter);
 
 } // namespace zv

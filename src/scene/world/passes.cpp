@@ -88,7 +88,7 @@ void draw_shadows() {
     set_color_id(hud_text_colors().text);
     for (const player& fighter : fighters()) {
         if (is_shown(fighter) && is_seated(fighter)) {
-            draw_bodies_flat(fighter, draw_kind::shadow);
+            draw_body_shadows(fighter);
             draw_joints_flat(fighter, draw_kind::shadow);
         }
     }
