@@ -35,7 +35,7 @@ void present_new_match(match_kind kind) {
     clear_sound_log();
     set_message_until(0);
     apply_pending_customs(looks_for(kind));
-    if (kind != match_kind::replay) {
+    if (kind != match_kind::replay && !lesson_match_starting()) {
         camera_reset_default(game.own_slot == 1 ? -default_camera_yaw : default_camera_yaw);
     }
     show_fight_name();
