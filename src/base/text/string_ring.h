@@ -33,6 +33,10 @@ public:
     std::string_view get(int n) const;
     std::string_view get_back(int n) const;
 
+    // The text at one of the ring's 128 places, in the order of the places; empty for a place that holds
+    // none.
+    std::string_view place(int index) const;
+
 private:
     std::array<entry, capacity> entries_;
     int oldest_ = 0;
