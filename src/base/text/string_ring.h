@@ -33,8 +33,8 @@ public:
     std::string_view get(int n) const;
     std::string_view get_back(int n) const;
 
-    // The text at one of the ring's 128 places, in the order of the places; empty for a place that holds
-    // none.
+    // The text at a place of the ring's storage, counted from its start rather than from the oldest text;
+    // empty for a place that holds none.
     std::string_view place(int index) const;
 
 private:
