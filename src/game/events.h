@@ -12,6 +12,8 @@ struct match_events {
     void (*match_started)(match_kind kind) = [](match_kind) {};
     // Looks have come, after its start, for the fighters of a replay.
     void (*looks_arrived)() = [] {};
+    // A replay's NEWGAME line starts its match: what the last one left in the scene has to go.
+    void (*replay_announced)() = [] {};
     // The same match is back at frame 0.
     void (*match_reset)() = [] {};
 

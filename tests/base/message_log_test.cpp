@@ -157,6 +157,11 @@ TEST(StringRing, KeepsTheNewest128) {
     EXPECT_EQ(ring.pop()->view(), "3");
     EXPECT_EQ(ring.get(0), "4");
     EXPECT_EQ(ring.get(127), "");
+    // In its places the newest two have gone round to the front.
+    EXPECT_EQ(ring.place(0), "129");
+    EXPECT_EQ(ring.place(1), "130");
+    EXPECT_EQ(ring.place(2), "");
+    EXPECT_EQ(ring.place(3), "4");
 }
 
 TEST(StringRing, KeepsCharactersWholeUpTo255) {

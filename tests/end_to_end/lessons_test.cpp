@@ -73,6 +73,13 @@ private:
     }
 };
 
+TEST_F(Lessons, KeepTheCameraThatTheirScriptSets) {
+    put_file("data/script/tutorial/tutorial7.lua", "set_camera_angle(10)\n");
+    game.lua("set_option('smoothcam', 0) run_tutorial(2)");
+    game.wait_frames(3);
+    EXPECT_EQ(game.number("get_camera_info().other.angle"), 10);
+}
+
 TEST_F(Lessons, TheTutorialEndsInAPunchAndLeadsToBasicTraining) {
     start_lesson(1);
     game.press("space");

@@ -73,6 +73,23 @@ TEST(ShaderPath, EachEffectChangesThePicture) {
     EXPECT_GT(pixels_changed(), 100'000);
 }
 
+TEST(ShaderPath, AReplayStartsOnAFloorWithoutTheStainsOfTheMatchBefore) {
+    running_game game;
+    game.start_free_play(small_window("1"));
+    game.lua("run_frames(5)");
+    game.wait_until("get_world_state().match_frame >= 5");
+    game.command("savereplay calm");
+    game.lua("dismember_joint(1, 0) dismember_joint(1, 5) dismember_joint(1, 17) run_frames(90)");
+    game.wait_until("get_world_state().match_frame >= 95");
+
+    game.command("loadreplay calm.rpl");
+    game.lua("freeze_game()");
+    hold_still(game);
+    const screen_picture calm = game.screenshot();
+    game.command("option bloodstains 0");
+    EXPECT_EQ(differing_pixels(calm, game.screenshot()), 0);
+}
+
 TEST(ShaderPath, SetupSwitchesItOnAndOffDuringAMatch) {
     running_game game;
     game.start_free_play(small_window("0"));

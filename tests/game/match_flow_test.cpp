@@ -127,8 +127,7 @@ TEST_F(MatchFlow, LeavesTheUsersRulesAloneInOtherPeoplesGames) {
 TEST_F(MatchFlow, APausedReplayCanBeSteppedFrameByFrame) {
     on_match.replay_step_ended = [] { toggle_match_pause(0); };
     start_holding();
-    begin_turn();
-    tick(3);
+    play_turn();
     rewind_match();
     tick(20);
     toggle_match_pause(1);
@@ -138,6 +137,31 @@ TEST_F(MatchFlow, APausedReplayCanBeSteppedFrameByFrame) {
     toggle_match_pause(1);
     tick(5);
     EXPECT_EQ(world.match_frame, 21);
+}
+
+TEST_F(MatchFlow, AResetKeepsTheTurnThatRunsAndTheTurnLengthsToCome) {
+    static std::vector<int> turn_ends;
+    on_match.turn_ended = [] { turn_ends.push_back(world.match_frame); };
+    start_holding({.turnframes = {10, 3}, .turnframes_count = 2});
+    begin_turn();
+    tick(4);
+    reset_match();
+    EXPECT_FALSE(world.game_paused);
+    tick(30);
+    begin_turn();
+    tick(30);
+    EXPECT_THAT(turn_ends, ElementsAre(6, 9));
+
+    // A replay rewound in the middle of a step stops where the step would have.
+    on_match.replay_step_ended = [] { toggle_match_pause(0); };
+    rewind_match();
+    tick(20);
+    toggle_match_pause(0);
+    toggle_match_pause(2);
+    tick(1);
+    rewind_match();
+    tick(20);
+    EXPECT_EQ(world.match_frame, 1);
 }
 
 TEST_F(Ghosts, ForetellTheTurnAndLeaveTheFightersStill) {
@@ -207,14 +231,23 @@ TEST_F(Ghosts, AHiddenGhostStaysAsleepWhenTheShownOneHoldsIt) {
 
 TEST_F(Ghosts, GoRoundForASpectatorAndNeverInterruptATurn) {
     start_holding();
-    std::vector<std::pair<ghost_view, int>> seen;
+    // What is shown, whose it is, and what the next turn's end will show.
+    std::vector<std::tuple<ghost_view, int, ghost_view>> seen;
+    const auto look = [&] { seen.emplace_back(world.ghost_mode, game.selected_player, ghost_selection); };
     for (const int clicked : {0, 1, 1, 0}) {
         ghost_cycle(clicked);
-        seen.emplace_back(world.ghost_mode, game.selected_player);
+        look();
     }
+    // With nobody selected, the first fighter's ghost shows, and the choice stays as it was.
+    ghost_toggle_one();
+    look();
+    ghost_toggle_one();
+    look();
     using enum ghost_view;
-    using testing::Pair;
-    EXPECT_THAT(seen, ElementsAre(Pair(one, 0), Pair(all, no_player), Pair(one, 0), Pair(none, no_player)));
+    using testing::FieldsAre;
+    EXPECT_THAT(seen, ElementsAre(FieldsAre(one, 0, one), FieldsAre(all, no_player, all),
+                                  FieldsAre(one, 0, all), FieldsAre(none, no_player, none),
+                                  FieldsAre(one, 0, none), FieldsAre(none, 0, none)));
 
     begin_turn();
     ghost_toggle_all();

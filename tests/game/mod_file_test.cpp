@@ -17,6 +17,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class ModFile : public testing::Test {
 protected:
@@ -150,14 +151,24 @@ TEST_F(ModFile, ExportedWorldReadsBackTheSame) {
 }
 
 TEST_F(ModFile, ExportedRulesReadBackTheSame) {
-    load("gamerule\nmf 77\ntf 5,6\nfracture 1\ndojotype 1\nre 9\ngravity 0 0.001 -1.625\npp 1,2,3,4,5,6.125\n"
-         "pr 0,0,10,0,0,20\nengagespace 4\ndqflag 1");
+    // A rule's name ends at a tab too.
+    load(
+        "gamerule\nmf\t77\ntf 5,6\nfracture 1\ndojotype 1\nre 9\ngravity 0 0.001 -1.625\npp 1,2,3,4,5,6.125\n"
+        "pr 0,0,10,0,0,20\nengagespace 4\ndqflag 1");
     current_rules = pending_rules;
     ASSERT_TRUE(write_rules_file("exported.zvm"));
-    load(test::file_bytes("exported.zvm"));
+    const std::string text = test::file_bytes("exported.zvm");
+    EXPECT_THAT(text, HasSubstr("\r\n   desc none\r\n   motd none\r\n   balance none\r\n"));
+    EXPECT_THAT(text, Not(HasSubstr("default")));
+    load(text);
     EXPECT_EQ(pending_rules, current_rules);
     EXPECT_EQ(pending_rules.gravity.z, -1.625);
-    EXPECT_EQ(messages, "");
+    // The rows that hold no value are written, and read back as no rule at all.
+    std::string unread;
+    for (const char* row : {"desc", "motd", "balance", "maxclients", "minbelt", "maxbelt", "queuejump"}) {
+        unread += std::string("No such option ") + row + "\nparse_mod_cmd no op found " + row + " none\n";
+    }
+    EXPECT_EQ(messages, unread);
 }
 
 TEST_F(ModFile, SkipsABadLineWithOneMessageAndReportsTheLinesOfABadBlock) {
@@ -165,6 +176,7 @@ TEST_F(ModFile, SkipsABadLineWithOneMessageAndReportsTheLinesOfABadBlock) {
         std::string before, bad, message;
     } cases[] = {
         {"", "BODY head", "parse_mod_cmd no op found BODY head"},
+        {"body head", "sides\t0.2 0.1 0.1", "parse_mod_cmd no op found sides\t0.2 0.1 0.1"},
         {"", "body", "body needs a parameter"},
         {"body head", "body tail\nradius 2", "no such body tail\nUnexpected radius command"},
         {"", "player 2", "Invalid player index: 2"},

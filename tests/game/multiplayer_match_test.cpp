@@ -147,10 +147,21 @@ TEST_F(RoomMatch, EndsBetweenTurnsWhenTheOpponentLeaves) {
     EXPECT_EQ(world.winner(), 1);
 }
 
-TEST_F(RoomMatch, WaitsAtTheFirstFrameWhenResetDuringATurn) {
+TEST_F(RoomMatch, PlaysOutATurnAfterAResetButWaitsAfterAResult) {
     start();
     receive_turn(10);
     tick(4);
+    reset_match();
+    tick(20);
+    // The rest of the turn plays from the first frame; the server's state was for other frames.
+    EXPECT_EQ(world.match_frame, 6);
+
+    // After a result the match runs on with no turn, and nothing would stop it.
+    start();
+    receive_turn(10);
+    receive_win(10);
+    tick(14);
+    ASSERT_TRUE(world.game_over);
     reset_match();
     tick(20);
     EXPECT_EQ(world.match_frame, 0);

@@ -193,6 +193,12 @@ TEST(Rpg, DropsValuesOutOfRangeAndWritesTheRestBack) {
     EXPECT_EQ(player_rpg[1],
               (rpg_attributes{.speed = 300, .dm_threshold = 1000, .scale_b = 110, .scale_c = 120}));
     EXPECT_EQ(rpg_write_line(1, player_rpg[1]), "RPG 1;0 110 120 300 1000 0\n");
+
+    // A short line, or one cut by a word that is no number, leaves the attributes after it alone.
+    rpg_parse_line(1, "5 6\n");
+    EXPECT_EQ(rpg_write_line(1, player_rpg[1]), "RPG 1;5 6 120 300 1000 0\n");
+    rpg_parse_line(1, "7 x 8\n");
+    EXPECT_EQ(rpg_write_line(1, player_rpg[1]), "RPG 1;7 6 120 300 1000 0\n");
 }
 
 } // namespace

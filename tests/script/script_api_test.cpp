@@ -4,15 +4,20 @@
 #include "game/bouts/bout_list.h"
 #include "game/bouts/spectators.h"
 #include "game/events.h"
+#include "game/fighter/breaks.h"
 #include "game/physics/blood.h"
 #include "game/physics/bodies.h"
+#include "game/physics/geoms.h"
 #include "game/state/player.h"
 #include "render/textures/texture_slots.h"
+#include "scene/camera/projection.h"
 #include "scene/graphics.h"
 #include "script/script_fixture.h"
 #include "support/gl_window.h"
+#include "support/match_fixture.h"
 
 #include <set>
+#include <sstream>
 
 namespace zv::test {
 namespace {
@@ -181,6 +186,31 @@ TEST_F(ScriptApi, TheShippedClassicModIsTheBuiltInWorld) {
     EXPECT_EQ(lua("export_mod('before.zvm') init_mod_world() export_mod('after.zvm')"), "");
     EXPECT_NE(file_bytes("before.zvm"), "");
     EXPECT_EQ(file_bytes("before.zvm"), file_bytes("after.zvm"));
+}
+
+TEST_F(ScriptApi, AJointIsShownAtItsHingeOrWhereItWasTornOff) {
+    const gl_window window(64, 64);
+    init_graphics();
+    // The spheres of a turned body's later joints lie off their hinges.
+    put_file("data/mod/turned.zvm", "body r_thigh\nrot 0 0 60\n");
+    ASSERT_EQ(lua("run_cmd('set mod turned.zvm') start_new_game()"), "");
+    const auto shifted =
+        std::ranges::find_if(players[0].sphere_shift, [](dvec3 shift) { return shift != dvec3{}; });
+    ASSERT_NE(shifted, players[0].sphere_shift.end());
+    const int joint = static_cast<int>(shifted - players[0].sphere_shift.begin());
+    const auto seen = [&] {
+        dvec3 place;
+        std::istringstream(lua("return get_joint_screen_pos(0, " + std::to_string(joint) + ")")) >> place.x >>
+            place.y >> place.z;
+        return place;
+    };
+    EXPECT_THAT(seen(), IsNear(project_to_screen(hinge_anchor(players[0].hinges[joint])), 1e-6));
+
+    const auto sphere = [&] { return project_to_screen(geom_world_pos(players[0].joint_geoms[joint])); };
+    EXPECT_THAT(seen(), testing::Not(IsNear(sphere(), 1e-3)));
+    joint_dismember(players[0], joint);
+    EXPECT_THAT(seen(), IsNear(sphere(), 1e-6));
+    destroy_graphics();
 }
 
 TEST_F(ScriptApi, NoFunctionCrashesBeforeThereIsAWorld) {

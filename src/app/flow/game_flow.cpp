@@ -31,6 +31,7 @@ constexpr int lesson_frames = 100;
 constexpr int space_block_ms = 3000;
 
 int space_block_until = 0;
+bool lesson_starting = false;
 
 void set_default_player_names() {
     set_player_name(0, account_name.empty() ? default_player_names.front() : account_name.view());
@@ -117,10 +118,16 @@ void start_tutorial_game(std::string_view script) {
     chat_clear_all();
     leave_room();
     clear_stains_and_looks();
+    lesson_starting = true;
     start_local_match();
+    lesson_starting = false;
     current_rules.matchframes = lesson_frames;
     pending_rules.matchframes = lesson_frames;
     on_script.new_game();
+}
+
+bool lesson_match_starting() {
+    return lesson_starting;
 }
 
 bool load_game_script(std::string_view line) {

@@ -10,6 +10,9 @@ void start_free_play();
 // Starts a short single-player match under a lesson script.
 void start_tutorial_game(std::string_view script);
 
+// True while a lesson's match starts, whose camera is the lesson script's to set.
+bool lesson_match_starting();
+
 // Fires the leave-game hook and runs a script; false when it failed.
 bool load_game_script(std::string_view line);
 

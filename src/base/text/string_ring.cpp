@@ -43,4 +43,9 @@ std::string_view string_ring::get_back(int n) const {
     return is_index(n, count_) ? get(count_ - 1 - n) : "";
 }
 
+std::string_view string_ring::place(int index) const {
+    const bool held = is_index(index, capacity) && (index - oldest_ + capacity) % capacity < count_;
+    return held ? entries_[index].view() : "";
+}
+
 } // namespace zv

@@ -33,6 +33,10 @@ public:
     std::string_view get(int n) const;
     std::string_view get_back(int n) const;
 
+    // The text at a place of the ring's storage, counted from its start rather than from the oldest text;
+    // empty for a place that holds none.
+    std::string_view place(int index) const;
+
 private:
     std::array<entry, capacity> entries_;
     int oldest_ = 0;

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/text/strings.h"
 #include "game/customs/pending_customs.h"
+#include "game/events.h"
 #include "game/files/camera_track.h"
 #include "game/files/line_readers.h"
 #include "game/match/match_setup.h"
@@ -23,6 +24,7 @@ void on_newgame(replay_stream& stream, const cmd_args& args) {
         return;
     }
     rule_locks = newgame_given_rules(rules_parse_newgame(args.text, stream.incoming_rules));
+    on_match.replay_announced();
     start_match(match_kind::replay, stream.incoming_rules);
 }
 

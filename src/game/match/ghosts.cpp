@@ -158,11 +158,13 @@ void ghost_toggle_one() {
     if (world.game_over || is_replaying()) {
         return;
     }
-    const bool shown = world.ghost_mode == ghost_view::one && game.selected_player != no_player;
+    // Picking the first fighter for nobody shows it without changing what later turns show.
     if (game.selected_player == no_player) {
         game.selected_player = 0;
+        ghost_start_one(game.selected_player);
+        return;
     }
-    choose_view(shown ? ghost_view::none : ghost_view::one);
+    choose_view(world.ghost_mode == ghost_view::one ? ghost_view::none : ghost_view::one);
 }
 
 void ghost_toggle_all() {
@@ -182,8 +184,9 @@ void ghost_cycle(int fighter) {
         game.selected_player = fighter;
         choose_view(ghost_view::one);
     } else if (world.num_players == max_fighters) {
+        // Turning from both to the other one is a look, not a choice for later turns.
         game.selected_player = max_fighters - 1 - fighter;
-        choose_view(ghost_view::one);
+        ghost_start_one(game.selected_player);
     }
 }
 

@@ -112,8 +112,6 @@ void clear_progress() {
     world.match_frame = 0;
     world.announced_frame = -1;
     world.keyframe_cursor = 0;
-    world.turn_frame = 0;
-    world.turn_cycle = 0;
     world.game_over = false;
     world.result_frame = -1;
     world.next_game_frame = 0;
@@ -145,6 +143,8 @@ void forget_last_match(match_kind kind) {
     world.server_word = 0;
     world.result_shown = 0;
     world.turn_keyframe_frame = 0;
+    world.turn_frame = 0;
+    world.turn_cycle = 0;
     game.selected_player = no_player;
     game.own_slot = no_player;
     if (kind == match_kind::replay) {
@@ -207,8 +207,9 @@ void reset_match() {
     reset_ground_impacts();
     return_to_start();
     ghost_restart();
-    // The turn that was running is gone, and with it the clock that would have stopped it.
-    if (is_simulating()) {
+    // A turn that was running plays on from the start. A match that ran on without one, after its result,
+    // would have nothing left to stop it.
+    if (is_simulating() && world.turn_frame == 0) {
         world_freeze();
     }
     on_match.match_reset();

@@ -57,6 +57,7 @@ void rules_adopt_mod(game_rules& rules) {
 
 void rules_start_fresh() {
     current_rules = pending_rules = edit_rules = {};
+    player_rpg = {};
     pending_rule_marks = rule_locks = {};
     adopted.reset();
     kept_from_next_mod = {};

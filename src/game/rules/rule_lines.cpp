@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace zv {
 namespace {
@@ -220,8 +221,13 @@ void rpg_parse_line(int player, std::string_view text) {
         return;
     }
     text_reader reader(text);
+    // A short line sets the attributes it has and leaves the others as they were.
     for (const rpg_field& field : rpg_fields) {
-        player_rpg[player].*field.value = reader.next_int().value_or(0);
+        const std::optional<int> value = reader.next_int();
+        if (!value) {
+            break;
+        }
+        player_rpg[player].*field.value = *value;
     }
     player_rpg[player] = rpg_within_limits(player_rpg[player]);
 }

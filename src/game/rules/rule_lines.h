@@ -37,7 +37,8 @@ std::string rpg_write_line(int player, const rpg_attributes& attributes);
 // The attributes with every value that is out of its range made 0.
 rpg_attributes rpg_within_limits(rpg_attributes attributes);
 
-// Reads the text of a player's RPG line into player_rpg; a value out of range becomes 0.
+// Reads the text of a player's RPG line into player_rpg, up to its first missing value; a value out of
+// range becomes 0.
 void rpg_parse_line(int player, std::string_view text);
 
 } // namespace zv

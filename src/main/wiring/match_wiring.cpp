@@ -11,6 +11,7 @@
 #include "net/game_server/senders.h"
 #include "platform/freed_memory.h"
 #include "render/fixed/blood_sprites.h"
+#include "render/shaded/floor_stains.h"
 #include "scene/camera/camera.h"
 #include "scene/hud/banner.h"
 #include "scene/looks/player_looks.h"
@@ -34,7 +35,7 @@ void present_new_match(match_kind kind) {
     clear_sound_log();
     set_message_until(0);
     apply_pending_customs(looks_for(kind));
-    if (kind != match_kind::replay) {
+    if (kind != match_kind::replay && !lesson_match_starting()) {
         camera_reset_default(game.own_slot == 1 ? -default_camera_yaw : default_camera_yaw);
     }
     show_fight_name();
@@ -63,6 +64,7 @@ void wire_match() {
     on_match = {
         .match_started = present_new_match,
         .looks_arrived = [] { apply_pending_customs(customs_source::replay); },
+        .replay_announced = clear_floor_stains,
         .match_reset = clear_traces_of_match,
         .frame_entered = ScriptEngine::fireEnterFrame,
         .frame_prepared = sound_step,

@@ -90,9 +90,11 @@ void download_enqueue(std::string_view request) {
 
 std::vector<std::string> queued_downloads() {
     const std::scoped_lock lock(download_mutex);
-    std::vector<std::string> requests(download_queue.count());
-    for (int n = 0; n < download_queue.count(); ++n) {
-        requests[n] = download_queue.get(n);
+    std::vector<std::string> requests;
+    for (int index = 0; index < string_ring::capacity; ++index) {
+        if (const std::string_view request = download_queue.place(index); !request.empty()) {
+            requests.emplace_back(request);
+        }
     }
     return requests;
 }

@@ -19,7 +19,8 @@ void forget_downloads();
 // while the option "autoupdate" is off.
 void download_enqueue(std::string_view request);
 
-// The requests that wait, oldest first.
+// The requests that wait, in the order of the queue's places, which is not the oldest first once it has
+// gone round.
 std::vector<std::string> queued_downloads();
 
 // Once per frame step: moves the thread's messages into the message log, and says whether files have

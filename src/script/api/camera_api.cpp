@@ -5,6 +5,8 @@
 #include "app/input/input_state.h"
 #include "base/checks.h"
 #include "base/options.h"
+#include "game/physics/bodies.h"
+#include "game/state/player.h"
 #include "scene/camera/camera.h"
 #include "scene/camera/controls.h"
 #include "scene/camera/projection.h"
@@ -74,9 +76,14 @@ void set_fov(script_call& call) {
     apply_fov(static_cast<float>(call.numberOrZero(1)));
 }
 
+// A torn joint has no hinge left to hold an anchor; its sphere stays where the anchor was.
 void get_joint_screen_pos(script_call& call) {
     const int fighter = call.playerIndex(1);
-    call.giveXyz(project_joint(fighter, call.jointIndex(2)));
+    const int joint = call.jointIndex(2);
+    const player& who = players[fighter];
+    call.giveXyz(who.joints[joint].break_state == break_kind::dismembered
+                     ? project_joint(fighter, joint)
+                     : project_to_screen(hinge_anchor(who.hinges[joint])));
 }
 
 void get_body_screen_pos(script_call& call) {

@@ -99,9 +99,13 @@ bool write_world_file(const std::string& path) {
 bool write_rules_file(const std::string& path) {
     std::string text = line(0, "gamerule");
     for (const game_rule& rule : game_rule_table()) {
-        if (rule.format != nullptr) {
-            text += line(1, rule.name, rules_exact_text(rule, current_rules));
+        // Read back, "default" would put the defaults over every rule written before it.
+        if (rule.id == rule_id::defaults) {
+            continue;
         }
+        text += line(1, rule.name,
+                     rule.format != nullptr ? rules_exact_text(rule, current_rules)
+                                            : rules_get_text(rule.name, game.game_type, current_rules));
     }
     return write_mod_text(path, text);
 }

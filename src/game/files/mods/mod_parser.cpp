@@ -219,15 +219,23 @@ constexpr auto mod_keyword_table = std::to_array<mod_keyword>({
 
 void parse_mod_line(mod_parser& parser, std::string_view text) {
     text = str_trim(text);
-    text_reader reader(text);
-    mod_line line;
-    if (!reader.scan_all(line.keyword) || line.keyword.starts_with('#')) {
+    if (text.empty() || text.starts_with('#')) {
         return;
     }
-    line.parameter = reader.rest_of_line();
-    if (parser.context == mod_context::gamerule && set_rule(line)) {
-        return;
+    // A rule's name ends at any white space, a keyword only at a blank.
+    if (parser.context == mod_context::gamerule) {
+        text_reader reader(text);
+        mod_line rule;
+        if (reader.scan_all(rule.keyword)) {
+            rule.parameter = reader.rest_of_line();
+            if (set_rule(rule)) {
+                return;
+            }
+        }
     }
+    const std::size_t blank = std::min(text.find(' '), text.size());
+    mod_line line{.keyword = std::string(text.substr(0, blank)),
+                  .parameter = std::string(text_reader(text.substr(blank)).rest_of_line())};
     const auto row = std::ranges::find(mod_keyword_table, line.keyword, &mod_keyword::keyword);
     if (row == mod_keyword_table.end()) {
         print_error("parse_mod_cmd no op found %.*s\n", ZV_VIEW_ARGS(text));
