@@ -200,6 +200,15 @@ TEST_F(Console, TypedLinesGoToTheConsoleOrTheServerButNoPasswordInTheClear) {
     EXPECT_EQ(server.read_rest(), "SAY hello\nSAY /\nmotd\nkick bob\nwhisper bob psst\nQUIT\n");
 }
 
+TEST_F(Console, AnArgumentIsCutAt511BytesBetweenLetters) {
+    std::string euros;
+    for (int i = 0; i < 200; ++i) {
+        euros += "\u20ac";
+    }
+    console_exec("echo " + euros);
+    EXPECT_THAT(take_messages(), ElementsAre(euros.substr(0, 170 * 3)));
+}
+
 TEST_F(Console, ReconnectGoesOnlyWhereTheLastConnectWent) {
     tcp_peer server;
     set_host(host_setting::game_host, server.address());
