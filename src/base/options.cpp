@@ -3,7 +3,6 @@
 #include "base/chat_scroll_view.h"
 #include "base/format.h"
 #include "base/number_readers.h"
-#include "base/window_limits.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,11 +13,6 @@ namespace {
 
 bool names_file(std::string_view argument, std::string_view extension) {
     return argument.size() > extension.size() && argument.ends_with(extension);
-}
-
-// The window keeps its size until it is made again, but pictures of it are taken at this size at once.
-int limit_named_value(opt id, int value) {
-    return id == opt::width || id == opt::height ? std::min(value, largest_window_side) : value;
 }
 
 } // namespace
@@ -39,7 +33,11 @@ set_option_result set_option_by_name(std::string_view name, int value) {
     if (option_row(*id).change == option_change::video_reset) {
         return set_option_result::needs_video_reset;
     }
-    set_option(*id, limit_named_value(*id, value));
+    if (id == opt::width || id == opt::height) {
+        option_row(*id).waiting = value;
+        return set_option_result::done;
+    }
+    set_option(*id, value);
     if (id == opt::chatcache) {
         chat_changed = true;
     }

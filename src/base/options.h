@@ -100,6 +100,8 @@ struct option {
     option_argument argument;
     option_change change;
     bool set_on_command_line = false;
+    // A width or height set by name, which the window takes when it is next made.
+    std::optional<int> waiting = std::nullopt;
 };
 
 // The table as the program starts with it.
@@ -127,6 +129,17 @@ inline bool option_on(opt id) {
 
 inline void set_option(opt id, int value) {
     option_row(id).value = value;
+}
+
+// The width or height set by name that waits for the next window. Until then the option holds the side that
+// the window has, which everything drawn into it follows.
+inline std::optional<int> waiting_window_side(opt id) {
+    return option_row(id).waiting;
+}
+
+inline void forget_waiting_window_sides() {
+    option_row(opt::width).waiting.reset();
+    option_row(opt::height).waiting.reset();
 }
 
 // Puts every switch back as the program starts with it.

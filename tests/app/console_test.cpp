@@ -3,6 +3,7 @@
 #include "app/console/command_table.h"
 #include "app/console/history.h"
 #include "base/files.h"
+#include "base/hosts.h"
 #include "base/options.h"
 #include "base/text/strings.h"
 #include "net/account/saved_login.h"
@@ -197,6 +198,31 @@ TEST_F(Console, TypedLinesGoToTheConsoleOrTheServerButNoPasswordInTheClear) {
     chat_send_input(1, "psst");
     net_disconnect();
     EXPECT_EQ(server.read_rest(), "SAY hello\nSAY /\nmotd\nkick bob\nwhisper bob psst\nQUIT\n");
+}
+
+TEST_F(Console, AnArgumentIsCutAt511BytesBetweenLetters) {
+    std::string euros;
+    for (int i = 0; i < 200; ++i) {
+        euros += "\u20ac";
+    }
+    console_exec("echo " + euros);
+    EXPECT_THAT(take_messages(), ElementsAre(euros.substr(0, 170 * 3)));
+}
+
+TEST_F(Console, ReconnectGoesOnlyWhereTheLastConnectWent) {
+    tcp_peer server;
+    set_host(host_setting::game_host, server.address());
+    last_server_address.clear();
+    console_exec("reconnect");
+    EXPECT_FALSE(server.accept(std::chrono::milliseconds(200))) << "no server was connected to before";
+    EXPECT_THAT(take_messages(), ElementsAre(testing::StartsWith("Failed to connect to ")));
+
+    console_exec("connect " + server.address());
+    ASSERT_TRUE(server.accept());
+    console_exec("reconnect");
+    EXPECT_TRUE(server.accept());
+    net_disconnect();
+    set_host(host_setting::game_host, "");
 }
 
 TEST_F(Console, NoSpellingOfAPasswordCommandSendsTheLineAsItIs) {

@@ -14,6 +14,9 @@
 #include "support/app_fixture.h"
 #include "support/tcp_peer.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace zv::test {
 namespace {
 
@@ -155,6 +158,17 @@ TEST_F(GameFlow, BrowsingWrapsAroundTheReplayFolder) {
     start_free_play();
     ASSERT_TRUE(load_replay_file("c.rpl"));
     EXPECT_EQ(game.replay_mode, replay_state::playing);
+}
+
+TEST_F(GameFlow, AFirstReplayThatDoesNotReadIsBrowsedOnFrom) {
+    std::filesystem::remove_all("replay");
+    std::filesystem::create_directory("replay");
+    std::ofstream("replay/0.rpl") << "not a replay\n";
+    cmd_save_replay("a");
+    take_messages();
+    EXPECT_TRUE(browse_replays());
+    EXPECT_EQ(take_messages(), std::vector<std::string>{"Unable to load replay"});
+    EXPECT_EQ(game.replay_mode, replay_state::browsing);
 }
 
 TEST_F(GameFlow, AReplayPathOfMoreThan255CharactersDoesNotLoad) {

@@ -11,6 +11,10 @@
 #include "scene/camera/controls.h"
 #include "support/app_fixture.h"
 
+#include <gmock/gmock.h>
+
+#include <vector>
+
 namespace zv::test {
 namespace {
 
@@ -149,6 +153,34 @@ TEST_F(Input, TheKeyThatClosesAWindowDoesNothingInTheGame) {
     close_mods();
     key_event({.sym = SDLK_RETURN}, false);
     EXPECT_EQ(get_current_screen_state(), screen_state::game);
+}
+
+TEST_F(Input, ScriptsHearTheReleaseOfAKeyThatLedBackIntoTheGame) {
+    static std::vector<int> releases;
+    releases.clear();
+    on_script.key = [](int key, bool down) {
+        if (!down) {
+            releases.push_back(key);
+        }
+        return false;
+    };
+    tap(SDLK_RETURN);
+    EXPECT_EQ(get_current_screen_state(), screen_state::chat_bar);
+    tap(SDLK_RETURN);
+    enter_screen_state(screen_state::replays);
+    tap(SDLK_ESCAPE);
+    tap(SDLK_ESCAPE);
+    EXPECT_EQ(get_current_screen_state(), screen_state::main_menu);
+    EXPECT_THAT(releases, testing::ElementsAre(SDLK_RETURN, SDLK_ESCAPE));
+}
+
+TEST_F(Input, AKeyActsWithTheModifiersHeldWhenItIsLetGo) {
+    key_event({.sym = SDLK_m, .mod = KMOD_LCTRL}, true);
+    key_event({.sym = SDLK_m}, false);
+    EXPECT_EQ(get_current_screen_state(), screen_state::game);
+    key_event({.sym = SDLK_m}, true);
+    key_event({.sym = SDLK_m, .mod = KMOD_LCTRL}, false);
+    EXPECT_EQ(get_current_screen_state(), screen_state::mods);
 }
 
 TEST_F(Input, EscapeLeadsBackOneScreen) {

@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <limits>
+
 namespace zv::test {
 namespace {
 
@@ -59,6 +61,19 @@ TEST_F(Sound, OnlyAForcedSoundCutsInAndTheVolumeScalesIt) {
     play_sound({.channel = 2, .what = sample::pain1});
     EXPECT_TRUE(playing(2));
     EXPECT_EQ(Mix_Volume(2, -1), MIX_MAX_VOLUME);
+}
+
+// default.cfg is read before sound is on, so the mixer's channels keep their volumes until a sound plays.
+TEST_F(Sound, AHugeMasterVolumePlaysAtTheMixersMaximum) {
+    set_master_volume(64);
+    play_sound({.channel = 3, .what = sample::pain1, .volume = 0.5f});
+    sound_disable();
+    set_master_volume(std::numeric_limits<int>::max());
+    sound_enable();
+    play_sound({.channel = 3, .what = sample::pain2, .force = true});
+    EXPECT_EQ(playing(3), chunk_of(sample::pain2));
+    EXPECT_EQ(Mix_Volume(3, -1), MIX_MAX_VOLUME);
+    EXPECT_EQ(get_master_volume(), std::numeric_limits<int>::max());
 }
 
 TEST_F(Sound, AFramePlaysBackItsFirstTwoSounds) {

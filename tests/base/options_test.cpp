@@ -36,10 +36,13 @@ TEST_F(Options, SettingByNameRefusesWhatNeedsAVideoReset) {
     EXPECT_EQ(set_option_by_name("Shaders", 1), set_option_result::unknown_name);
     EXPECT_FALSE(option_on(opt::shaders));
 
-    for (const auto& [asked, written] : {std::pair(50, 50), std::pair(99999, 4096)}) {
+    // A side set by name waits for the next window, and until then the option keeps the window's own.
+    for (const int asked : {50, 99999}) {
         EXPECT_EQ(set_option_by_name("height", asked), set_option_result::done);
-        EXPECT_EQ(option_value(opt::height), written) << asked;
+        EXPECT_EQ(option_value(opt::height), 540);
+        EXPECT_EQ(waiting_window_side(opt::height), asked);
     }
+    EXPECT_EQ(waiting_window_side(opt::width), std::nullopt);
 
     chat_changed = false;
     EXPECT_EQ(set_option_by_name("chatcache", 2), set_option_result::done);

@@ -93,9 +93,16 @@ TEST(Lifetime, ASizeSetByNameWaitsForTheNextWindowAndTheChatCacheIsChosenAtStart
     put_file("profile.zvs", "option width 700\n");
     game.start_free_play({"-chatcache", "1"});
     EXPECT_EQ(game.screenshot().width, 960);
-    EXPECT_EQ(game.lua("return get_option('width'), get_option('chatcache')"), "700 3");
+    EXPECT_EQ(game.lua("return get_option('width'), get_option('chatcache')"), "960 3");
+    EXPECT_EQ(window_size(game), "960 540");
+
+    game.press("ctrl+Return");
+    game.press("ctrl+Return");
+    EXPECT_EQ(window_size(game), "700 540");
+    EXPECT_EQ(game.screenshot().width, 700);
+    game.type_line("/option height 400");
     game.quit();
-    EXPECT_THAT(file_bytes("default.cfg"), HasSubstr("width \"700\""));
+    EXPECT_THAT(file_bytes("default.cfg"), HasSubstr("width \"700\"\r\nheight \"400\""));
 }
 
 TEST(Lifetime, TheSlowFrameRateStepsTwicePerFrame) {

@@ -22,6 +22,7 @@ namespace zv {
 namespace {
 
 constexpr std::size_t line_buffer_units = 256;
+constexpr std::size_t argument_bytes = 511;
 constexpr int deepest_nesting = 8;
 
 // What the running command has inherited from the lines that led to it.
@@ -137,6 +138,7 @@ bool console_exec(std::string_view text, console_mode mode) {
         // A '>' in a password must not turn the rest of it into a file name.
         parts = {parts.word, str_trim(line.substr(parts.word.size()))};
     }
+    parts.argument = cut_utf8(parts.argument, argument_bytes);
     if (mode == console_mode::restricted && !is_safe_from_a_server(*command, parts)) {
         return false;
     }

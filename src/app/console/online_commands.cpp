@@ -77,11 +77,7 @@ void cmd_connect(std::string_view address) {
 }
 
 void cmd_reconnect() {
-    const auto address =
-        last_server_address.empty() ? required_address(host_setting::game_host) : last_server_address;
-    if (address) {
-        net_connect_server(*address);
-    }
+    net_connect_server(last_server_address);
 }
 
 void cmd_list() {

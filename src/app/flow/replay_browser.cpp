@@ -100,7 +100,9 @@ bool browse_replays() {
     }
     game.replay_mode = replay_state::browsing;
     current_replay = 0;
-    return load_replay_by_index(current_replay);
+    // A first replay that does not read says so, and the folder is still what is shown.
+    load_replay_by_index(current_replay);
+    return true;
 }
 
 void play_next_replay() {

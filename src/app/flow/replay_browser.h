@@ -12,7 +12,7 @@ bool load_replay_file(std::string_view name);
 // as a replay instead.
 void play_command_line_replay(const std::string& path);
 
-// Plays the replays of the folder one after another, from the first; false when there is none to play.
+// Plays the replays of the folder one after another, from the first; false when the folder holds none.
 bool browse_replays();
 
 // Plays an entry of the replay folder's listing.

@@ -108,27 +108,27 @@ void press_return() {
     }
 }
 
-// The keys that mean something outside the game view too; true when the key has changed the screen.
-bool run_global_key(const SDL_keysym& key) {
+// The keys that mean something outside the game view too.
+void run_global_key(const SDL_keysym& key) {
     switch (key.sym) {
     case SDLK_F8:
         screenshot_requested = true;
-        return false;
+        break;
     case SDLK_TAB:
         if (in_game_view() && (key.mod & (KMOD_SHIFT | KMOD_LALT)) == 0) {
             const bool expanded = chat_visible_lines() > default_chat_rows;
             chat_set_visible_lines(expanded ? default_chat_rows : expanded_chat_rows);
         }
-        return false;
+        break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         press_return();
-        return true;
+        break;
     case SDLK_ESCAPE:
         screen_escape();
-        return true;
+        break;
     default:
-        return false;
+        break;
     }
 }
 
@@ -138,10 +138,11 @@ bool key_released(SDL_keysym key) {
     if (text_focus_active() || !held || held->screen != get_current_screen_state()) {
         return false;
     }
-    // A quick hand lets go of the modifier first, and a release carries no character.
-    key.mod = static_cast<SDLMod>(key.mod | held->press.mod);
+    // A release carries no character.
     key.unicode = held->press.unicode;
-    if (run_global_key(key) || !on_game_screen()) {
+    run_global_key(key);
+    // The game hears a Return or an Escape that has led back into it.
+    if (!on_game_screen()) {
         return false;
     }
     if (on_script.key(key.sym, false)) {

@@ -87,7 +87,10 @@ int stored_master_volume() {
 }
 
 void play_sound(const sound_request& sound) {
-    const int volume = static_cast<int>(static_cast<float>(get_master_volume()) * sound.volume);
+    // The master volume is kept as it was set, however large; the mixer plays no louder than its maximum,
+    // and a negative volume leaves the channel's own.
+    const double wide = static_cast<double>(get_master_volume()) * sound.volume;
+    const int volume = static_cast<int>(std::clamp(wide, -1.0, static_cast<double>(MIX_MAX_VOLUME)));
     if (volume == 0) {
         return;
     }

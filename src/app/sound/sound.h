@@ -12,7 +12,8 @@ void close_audio();
 void sound_enable();
 void sound_disable();
 
-// The master volume, 0 to 128. get_master_volume gives 0 while sound is off.
+// The master volume, kept as set; sounds play at most at the mixer's 128. get_master_volume gives 0 while
+// sound is off.
 void set_master_volume(int volume);
 int get_master_volume();
 int stored_master_volume();

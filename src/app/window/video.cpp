@@ -92,6 +92,7 @@ bool set_video_mode() {
         return false;
     }
     fullscreen_pending = false;
+    forget_waiting_window_sides();
     wanted_size = fullscreen ? std::optional(window) : std::nullopt;
     set_option(opt::width, size.width);
     set_option(opt::height, size.height);
@@ -109,6 +110,7 @@ void request_video_reset() {
 }
 
 void request_video_size(video_size size) {
+    forget_waiting_window_sides();
     wanted_size = size;
     request_video_reset();
 }
@@ -123,12 +125,16 @@ bool video_reset_requested() {
 }
 
 void forget_video_requests() {
+    forget_waiting_window_sides();
     wanted_size.reset();
     fullscreen_pending = false;
 }
 
 video_size windowed_size() {
-    return wanted_size.value_or(video_size{option_value(opt::width), option_value(opt::height)});
+    const video_size size =
+        wanted_size.value_or(video_size{option_value(opt::width), option_value(opt::height)});
+    return {waiting_window_side(opt::width).value_or(size.width),
+            waiting_window_side(opt::height).value_or(size.height)};
 }
 
 std::optional<native_window> get_native_window() {
