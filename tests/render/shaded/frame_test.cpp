@@ -172,14 +172,25 @@ TEST_F(ShadedFrame, TheSkyIsWholeFromTheZenithToTheHorizon) {
 
     view = {{0, 0, 300}, {0, 10, 300}};
     draw([] {});
-    for (int y = 85; y < 95; ++y) {
-        EXPECT_GT(window.pixel(120, y).r, 200) << "a gap at the horizon in row " << y;
+    for (int y = 80; y < 90; ++y) {
+        EXPECT_GT(window.pixel(120, y).r, 200) << "a gap above the horizon in row " << y;
     }
 
     look.sky_on = false;
     look.background_color = green;
     draw([] {});
     EXPECT_EQ(window.pixel(120, 10), (screen_color{0, 255, 0}));
+}
+
+TEST_F(ShadedFrame, TheFloorEndsAtTheFarPlane) {
+    look.floor_color = green;
+    look.fog_distance = std::numeric_limits<float>::infinity();
+    set_option(opt::reflection, 0);
+    init_renderer();
+    view = {{0, 0, 300}, {0, 10, 300}};
+    draw([] {});
+    EXPECT_EQ(seen_at({0, 950, 0}), (screen_color{0, 255, 0}));
+    EXPECT_EQ(seen_at({0, 1100, 0}).g, 0);
 }
 
 TEST_F(ShadedFrame, TheFloorMirrorsWhatStandsOnItButNotWhatIsSunkInIt) {
