@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
 
 namespace zv {
@@ -180,6 +181,31 @@ TEST_F(ShadedFrame, TheSkyIsWholeFromTheZenithToTheHorizon) {
     look.background_color = green;
     draw([] {});
     EXPECT_EQ(window.pixel(120, 10), (screen_color{0, 255, 0}));
+}
+
+TEST_F(ShadedFrame, TheSunHasNoSizeStraightUpAndATwinOppositeItOnTheHorizon) {
+    look.background_color = {};
+    look.sky_color = {};
+    look.sunbeam_color = {};
+    look.sun_color = {3, 3, 3};
+    look.sky_blend_power = 100;
+    init_renderer();
+    const auto sky_towards_sun = [&](vec3 sun, bool sprite) {
+        look.sun_light_dir = sun.normalized();
+        look.sharp_shadow = sprite;
+        refresh_background();
+        view = {{0, 0, 1}, vec3{0, 0, 1} + sun};
+        draw([] {});
+        return window.picture().pixels;
+    };
+    EXPECT_EQ(sky_towards_sun({0, 0, 1}, true), sky_towards_sun({0, 0, 1}, false));
+    EXPECT_NE(sky_towards_sun({0, 0.1f, 1}, true), sky_towards_sun({0, 0.1f, 1}, false));
+
+    look.sun_light_dir = {0, std::cos(0.017f), std::sin(0.017f)};
+    refresh_background();
+    view = {{0, 0, 1}, {0, -10, 1}};
+    draw([] {});
+    EXPECT_GT(seen_at({0, -100, 2.75f}).r, 100) << "the twin";
 }
 
 TEST_F(ShadedFrame, TheFloorEndsAtTheFarPlane) {
