@@ -199,6 +199,16 @@ bool set_world_shader(int id, vec3 values) {
     return known;
 }
 
+int read_world_shader_values(int id, std::string_view text, vec3& values) {
+    text_reader reader(text);
+    if (is_index_of(id, world_shader_ids) && world_shader_ids[id].type == setting_type::number) {
+        const std::optional<float> number = next_unbounded_number(reader);
+        values.x = number.value_or(values.x);
+        return number ? 1 : 0;
+    }
+    return reader.scan(values.x, values.y, values.z);
+}
+
 void parse_world_shader_line(std::string_view line) {
     text_reader reader(line);
     const std::string_view name = reader.next_word().value_or("");
@@ -207,11 +217,7 @@ void parse_world_shader_line(std::string_view line) {
         return;
     }
     vec3 values;
-    if (setting->type == setting_type::number) {
-        values.x = next_unbounded_number(reader).value_or(0);
-    } else {
-        reader.scan(values.x, values.y, values.z);
-    }
+    read_world_shader_values(static_cast<int>(setting - world_shader_ids.begin()), reader.rest(), values);
     store(*setting, values);
 }
 

@@ -1,9 +1,8 @@
 #include "render/world_look.h"
 
-#include "render/shaded/passes/floor_plane.h"
-
 #include "base/colors.h"
 #include "base/files.h"
+#include "render/shaded/passes/floor_plane.h"
 #include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
