@@ -23,7 +23,7 @@ int window_width();
 int window_height();
 
 // Stores the angle and loads the window projection with it, even one that shows nothing, such as 0 or 180. An
-// angle that is no number is ignored.
+// angle that is not finite is ignored.
 void apply_fov(float degrees);
 
 // Loads the model-view matrix with the look from eye to target, z up.
