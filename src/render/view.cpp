@@ -4,6 +4,7 @@
 #include "render/gl.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zv {
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr double near_plane = 0.1;
 constexpr double far_plane = 1000;
-constexpr float straight_angle = 180;
 constexpr vec3 inset_eye_offset{0, -3, 0};
 
 void load_perspective(float degrees, double aspect) {
@@ -36,7 +36,7 @@ int window_height() {
 }
 
 void apply_fov(float degrees) {
-    if (degrees > 0 && degrees < straight_angle) {
+    if (std::isfinite(degrees)) {
         field_of_view = degrees;
         load_window_projection();
     }

@@ -22,7 +22,8 @@ inline float field_of_view = default_field_of_view;
 int window_width();
 int window_height();
 
-// Stores the angle and loads the window projection with it. An angle that shows nothing is ignored.
+// Stores the angle and loads the window projection with it, even one that shows nothing, such as 0 or 180. An
+// angle that is not finite is ignored.
 void apply_fov(float degrees);
 
 // Loads the model-view matrix with the look from eye to target, z up.

@@ -6,12 +6,15 @@
 #include "base/files.h"
 #include "base/format.h"
 #include "base/number_readers.h"
+#include "base/text/strings.h"
 #include "render/shaded/renderer.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace zv {
@@ -135,6 +138,28 @@ std::string file_line(const world_shader_def& setting) {
     return string_printf("%s %.2f %.2f %.2f\n", setting.name, value.x, value.y, value.z);
 }
 
+// A setting of one number may be endless: a fog distance of "inf" is no fog at all. Not-a-number, like any
+// other text, reads as no number.
+std::optional<float> next_unbounded_number(text_reader& reader) {
+    constexpr float endless = std::numeric_limits<float>::infinity();
+    if (const std::optional<double> number = reader.next_double()) {
+        const bool too_large = std::abs(*number) > std::numeric_limits<float>::max();
+        return too_large ? std::copysign(endless, static_cast<float>(*number)) : static_cast<float>(*number);
+    }
+    text_reader ahead = reader;
+    std::string_view word = ahead.next_word().value_or("");
+    const bool negative = word.starts_with('-');
+    if (negative || word.starts_with('+')) {
+        word.remove_prefix(1);
+    }
+    const std::string lower = str_lower(word);
+    if (lower != "inf" && lower != "infinity") {
+        return std::nullopt;
+    }
+    reader = ahead;
+    return negative ? -endless : endless;
+}
+
 } // namespace
 
 void init_world_shader() {
@@ -174,14 +199,26 @@ bool set_world_shader(int id, vec3 values) {
     return known;
 }
 
-void parse_world_shader_line(std::string_view line) {
-    std::string_view name;
-    vec3 values;
-    text_reader(line).scan(name, values.x, values.y, values.z);
-    const auto setting = std::ranges::find(world_shader_ids, name, &world_shader_def::name);
-    if (setting != world_shader_ids.end()) {
-        store(*setting, values);
+int read_world_shader_values(int id, std::string_view text, vec3& values) {
+    text_reader reader(text);
+    if (is_index_of(id, world_shader_ids) && world_shader_ids[id].type == setting_type::number) {
+        const std::optional<float> number = next_unbounded_number(reader);
+        values.x = number.value_or(values.x);
+        return number ? 1 : 0;
     }
+    return reader.scan(values.x, values.y, values.z);
+}
+
+void parse_world_shader_line(std::string_view line) {
+    text_reader reader(line);
+    const std::string_view name = reader.next_word().value_or("");
+    const auto setting = std::ranges::find(world_shader_ids, name, &world_shader_def::name);
+    if (setting == world_shader_ids.end()) {
+        return;
+    }
+    vec3 values;
+    read_world_shader_values(static_cast<int>(setting - world_shader_ids.begin()), reader.rest(), values);
+    store(*setting, values);
 }
 
 bool load_world_shader(std::string_view path) {

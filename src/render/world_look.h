@@ -46,6 +46,9 @@ bool set_background(int id, vec3 values);
 // The same, and rebuilds the sky.
 bool set_world_shader(int id, vec3 values);
 
+// Reads up to three values for setting id off the front of a text and returns how many it read; the others
+// keep what they held. A setting of one number may also be endless, as "inf".
+int read_world_shader_values(int id, std::string_view text, vec3& values);
 // Applies a line of a name and up to three numbers; any other line is ignored.
 void parse_world_shader_line(std::string_view line);
 // Applies the lines of a file and rebuilds the sky.

@@ -41,6 +41,8 @@ TEST_F(Console, AnswersAsTheUserExpects) {
         {"dof 1", {"Shaders must be enabled first!"}},
         {"ws 2 0.5 0.25", {}},
         {"ws 2", {"0.50 0.25 0.00 1.00"}},
+        {"ws 5 inf", {}},
+        {"ws 5 nan", {"inf 0.00 0.00 0.00"}},
         {"printrpg 2", {"Player ID out of bounds"}},
         {"closetab", {"main tab can't be closed"}},
         {"lr missing.rpl", {"Unable to load replay"}},

@@ -2,9 +2,12 @@
 
 #include "base/colors.h"
 #include "base/files.h"
+#include "render/shaded/passes/floor_plane.h"
 #include "support/scratch_folder.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace zv::test {
 namespace {
@@ -35,6 +38,34 @@ TEST_F(WorldLook, AFileChangesTheSettingsThatItNamesAndNoOthers) {
     EXPECT_EQ(look.ambient_light_dir, vec3{});
     EXPECT_EQ(look.sun_color, (vec3{3, -1, 0}));
     EXPECT_EQ(color_get_rgb(color_text), (vec3{1, 0, 0}));
+}
+
+TEST_F(WorldLook, AnEndlessFogDistanceMeansNoFogAndOneThatIsNoNumberNone) {
+    constexpr float endless = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* line;
+        float distance;
+    } cases[] = {
+        {"fog_distance inf", endless},    {"fog_distance +Infinity", endless},
+        {"fog_distance 1e39", endless},   {"fog_distance -inf", -endless},
+        {"fog_distance nan", 0},          {"fog_distance infinite", 0},
+        {"fog_distance 12.5 inf", 12.5f},
+    };
+    for (const auto& [line, distance] : cases) {
+        put_file("fog.inc", line);
+        ASSERT_TRUE(load_world_shader("fog.inc"));
+        EXPECT_EQ(world_shader_settings.fog_distance, distance) << line;
+    }
+
+    put_file("fog.inc", "fog_distance inf\nsun_light_dir inf 1 0\nsky_color inf 0.5 0.5");
+    ASSERT_TRUE(load_world_shader("fog.inc"));
+    EXPECT_EQ(world_shader_settings.sun_light_dir, vec3{});
+    EXPECT_EQ(world_shader_settings.sky_color, vec3{});
+    EXPECT_EQ(fog_uniform().a, 0);
+    ASSERT_TRUE(export_world_shader("fog.inc"));
+    world_shader_settings.fog_distance = 1;
+    ASSERT_TRUE(load_world_shader("fog.inc"));
+    EXPECT_EQ(world_shader_settings.fog_distance, endless);
 }
 
 TEST_F(WorldLook, TheStartValuesAreWrittenInOrderOfId) {

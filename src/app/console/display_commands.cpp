@@ -184,9 +184,10 @@ void cmd_resolution(std::string_view text) {
 }
 
 void cmd_world_shader(std::string_view text) {
+    text_reader reader(text);
     int id = 0;
     vec3 values;
-    if (text_reader(text).scan(id, values.x, values.y, values.z) != 1) {
+    if (reader.scan(id) != 1 || read_world_shader_values(id, reader.rest(), values) > 0) {
         set_world_shader(id, values);
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "render/shaded/meshes/vertices.h"
 
+#include <cstdint>
 #include <map>
 #include <span>
 #include <tuple>
@@ -42,13 +43,21 @@ public:
     void clear();
 
 private:
+    // Cells are laid out by colour, as the number r + 256 g + 65536 b, then by row and column. Where two
+    // colours share a cell, the order decides which one is drawn over the other.
     struct cell_key {
         rgba8 color;
         int row;
         int column;
 
+        std::uint32_t color_number() const {
+            return color[0] | static_cast<std::uint32_t>(color[1]) << 8 |
+                   static_cast<std::uint32_t>(color[2]) << 16;
+        }
+
         friend bool operator<(const cell_key& a, const cell_key& b) {
-            return std::tie(a.color, a.row, a.column) < std::tie(b.color, b.row, b.column);
+            return std::tuple(a.color_number(), a.row, a.column) <
+                   std::tuple(b.color_number(), b.row, b.column);
         }
     };
 

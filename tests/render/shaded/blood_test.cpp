@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace zv {
 
 namespace {
@@ -38,6 +41,27 @@ TEST(StainPatches, ACellHasOnePatchForEachColour) {
     patches.paint_floor_patch({0.1f, 0.1f, 0}, {}, 0.05f, green);
     EXPECT_EQ(patches.floor_patch_vertices().size(), 5 * square);
     EXPECT_EQ(patches.stain_vertices().size(), 6 * square);
+}
+
+TEST(StainPatches, CellsAreLaidOutByTheNumberOfTheirColourThenByRowAndColumn) {
+    constexpr vec3 blue{0, 0, 1};
+    constexpr vec3 dark_green{0, 0.5f, 0};
+    stain_patches patches;
+    const float in_two_rows = stain_patches::cell_size * 1.5f;
+    for (const vec3 color : {blue, green, red, dark_green}) {
+        patches.paint_floor_patch({0.1f, 0.1f, 0}, {}, 0.01f, color);
+        patches.paint_floor_patch({0.1f, 0.1f + in_two_rows, 0}, {}, 0.01f, color);
+    }
+    std::vector<std::pair<rgba8, float>> laid_out;
+    const std::span<const floor_patch_vertex> cells = patches.floor_patch_vertices();
+    for (std::size_t first = 0; first < cells.size(); first += square) {
+        laid_out.emplace_back(cells[first].color, cells[first].position.y);
+    }
+    const std::vector<std::pair<rgba8, float>> expected{
+        {{255, 0, 0, 255}, 0}, {{255, 0, 0, 255}, 0.24f}, {{0, 127, 0, 255}, 0}, {{0, 127, 0, 255}, 0.24f},
+        {{0, 255, 0, 255}, 0}, {{0, 255, 0, 255}, 0.24f}, {{0, 0, 255, 255}, 0}, {{0, 0, 255, 255}, 0.24f},
+    };
+    EXPECT_EQ(laid_out, expected);
 }
 
 TEST(StainPatches, WhenThePatchesRunOutTheNewestCellSharesTheOldestOne) {

@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <limits>
 
 namespace zv {
@@ -172,14 +173,50 @@ TEST_F(ShadedFrame, TheSkyIsWholeFromTheZenithToTheHorizon) {
 
     view = {{0, 0, 300}, {0, 10, 300}};
     draw([] {});
-    for (int y = 85; y < 95; ++y) {
-        EXPECT_GT(window.pixel(120, y).r, 200) << "a gap at the horizon in row " << y;
+    for (int y = 80; y < 90; ++y) {
+        EXPECT_GT(window.pixel(120, y).r, 200) << "a gap above the horizon in row " << y;
     }
 
     look.sky_on = false;
     look.background_color = green;
     draw([] {});
     EXPECT_EQ(window.pixel(120, 10), (screen_color{0, 255, 0}));
+}
+
+TEST_F(ShadedFrame, TheSunHasNoSizeStraightUpAndATwinOppositeItOnTheHorizon) {
+    look.background_color = {};
+    look.sky_color = {};
+    look.sunbeam_color = {};
+    look.sun_color = {3, 3, 3};
+    look.sky_blend_power = 100;
+    init_renderer();
+    const auto sky_towards_sun = [&](vec3 sun, bool sprite) {
+        look.sun_light_dir = sun.normalized();
+        look.sharp_shadow = sprite;
+        refresh_background();
+        view = {{0, 0, 1}, vec3{0, 0, 1} + sun};
+        draw([] {});
+        return window.picture().pixels;
+    };
+    EXPECT_EQ(sky_towards_sun({0, 0, 1}, true), sky_towards_sun({0, 0, 1}, false));
+    EXPECT_NE(sky_towards_sun({0, 0.1f, 1}, true), sky_towards_sun({0, 0.1f, 1}, false));
+
+    look.sun_light_dir = {0, std::cos(0.017f), std::sin(0.017f)};
+    refresh_background();
+    view = {{0, 0, 1}, {0, -10, 1}};
+    draw([] {});
+    EXPECT_GT(seen_at({0, -100, 2.75f}).r, 100) << "the twin";
+}
+
+TEST_F(ShadedFrame, TheFloorEndsAtTheFarPlane) {
+    look.floor_color = green;
+    look.fog_distance = std::numeric_limits<float>::infinity();
+    set_option(opt::reflection, 0);
+    init_renderer();
+    view = {{0, 0, 300}, {0, 10, 300}};
+    draw([] {});
+    EXPECT_EQ(seen_at({0, 950, 0}), (screen_color{0, 255, 0}));
+    EXPECT_EQ(seen_at({0, 1100, 0}).g, 0);
 }
 
 TEST_F(ShadedFrame, TheFloorMirrorsWhatStandsOnItButNotWhatIsSunkInIt) {

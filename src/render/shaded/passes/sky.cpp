@@ -23,10 +23,14 @@ vec3 camera_position() {
     return camera.inverse().transformPoint({});
 }
 
-// A square across the direction of the sun, clockwise from the origin like the inside of the dome.
+// A square across the direction of the sun, clockwise from the origin like the inside of the dome. A sun
+// straight above or below has no level side to measure the square by, and is drawn with no size at all.
 void draw_sun(vec3 direction) {
     const vec3 level = cross(direction, vec3{0, 0, 1});
-    const vec3 right = (level == vec3{} ? vec3{1, 0, 0} : level.normalized()) * sun_half_size;
+    if (level == vec3{}) {
+        return;
+    }
+    const vec3 right = level.normalized() * sun_half_size;
     const vec3 down = cross(direction, right);
     draw_square([&](texture_point corner) {
         const vec3 offset = right * (1 - 2 * corner.u) + down * (1 - 2 * corner.v);

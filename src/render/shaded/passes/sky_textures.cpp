@@ -45,8 +45,9 @@ vec3 sky_color_towards(vec3 direction, const world_look& look) {
     const float to_pole = std::max(dot(look.polar_light_dir, direction), 0.0f);
     vec3 color = look.sky_color + look.sunbeam_color * std::pow(to_sun, sunbeam_sharpness) +
                  look.polar_light_color * (to_pole * to_pole);
+    // Measured by the sine, the disc has a twin opposite the sun, which shows when the sun is on the horizon.
     const float within_sun = 1 - vec_length_sq(cross(look.sun_light_dir, direction)) / sun_disc_sine_sq;
-    if (to_sun > 0 && within_sun > 0) {
+    if (within_sun > 0) {
         // The sun is only a few texels wide, so a hard edge would show every one of them.
         color += look.sun_color * (within_sun * within_sun);
     }
