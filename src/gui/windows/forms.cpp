@@ -5,6 +5,7 @@
 #include "app/screens/screen_state.h"
 #include "game/rules/rule_table.h"
 #include "game/state/world_state.h"
+#include "gui/theme.h"
 
 namespace zv {
 
@@ -14,6 +15,8 @@ constexpr int row_height = 20;
 constexpr int label_x = 10;
 // Check boxes sit a little lower than the labels beside them.
 constexpr int check_box_drop = 2;
+// The rows' check boxes let a little of the scene through, as their window does.
+constexpr int row_box_alpha = 250;
 
 constexpr form_layout setup_layout{.field_x = 220,
                                    .field_width = 80,
@@ -49,17 +52,27 @@ void Form::addRow(std::string_view label, control kind) {
     if (kind == control::check_box) {
         row.box = &addCheckBox("", false, layout_.check_box_x, y + check_box_drop);
         row.box->setId(caption);
+        row.box->setBackgroundColor(with_alpha(gui_color::well, row_box_alpha));
+        row.box->setForegroundColor(with_alpha(gui_color::white, row_box_alpha));
     } else {
         row.field = &addField({layout_.field_x, y, layout_.field_width, row_height - 1});
         row.field->setId(caption);
     }
 }
 
+void Form::inkFields(const gcn::Color& color) {
+    for (const row_controls& row : rows_) {
+        if (row.field != nullptr) {
+            row.field->setForegroundColor(color);
+        }
+    }
+}
+
 void Form::addButtons() {
-    FlatButton& cancel = addButton({"Cancel", "cancel", close_}, titleFont(), 0, layout_.buttons_y);
-    FlatButton& ok = addButton({"OK", "ok", [this] { apply(); }}, titleFont(), 0, layout_.buttons_y);
+    gcn::Button& cancel = addButton({"Cancel", "cancel", close_}, titleFont(), 0, layout_.buttons_y);
+    gcn::Button& ok = addButton({"OK", "ok", [this] { apply(); }}, titleFont(), 0, layout_.buttons_y);
     ok.setWidth(cancel.getWidth());
-    for (FlatButton* button : {&cancel, &ok}) {
+    for (gcn::Button* button : {&cancel, &ok}) {
         button->setBaseColor(frame().getBaseColor());
     }
     cancel.setX(layout_.cancel_right - 2 * cancel.getWidth());
@@ -128,6 +141,7 @@ GameRules::GameRules(Desktop& desktop) : Form(desktop, "Game Rules", rules_layou
     for (const game_rule& rule : game_rule_table().first(shown_rule_count)) {
         addRow(rule.name, rule.type == rule_type::on_off ? control::check_box : control::text_field);
     }
+    inkFields(gui_color::well);
     addButtons();
     newGame_ = &addCheckBox("New game", true, label_x, new_game_y);
     fitFrame();
