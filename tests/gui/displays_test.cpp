@@ -146,26 +146,32 @@ TEST_F(Displays, StockControlsTakeTheColoursOfTheirWindows) {
     }
 }
 
-TEST_F(Displays, TitledWindowsAreTheToolkitsInTheirOwnColour) {
+// The flame editor keeps all of the toolkit's window, its title bar and the global font included.
+TEST_F(Displays, TitledWindowsAreTheToolkitsInTheirOwnColourAndTitleBar) {
+    const unsigned stock_title_bar = gcn::Window().getTitleBarHeight();
     struct window {
         display_id display;
         std::string child;
         gcn::Color base;
+        unsigned title_bar;
+        TrueTypeFont GuiFonts::*font;
     };
     const window windows[] = {
-        {display_id::save_replay, "save", {172, 0, 0, 250}},
-        {display_id::create_room, "create", {172, 0, 0, 250}},
-        {display_id::setup, "ok", {255, 255, 255, 250}},
-        {display_id::scripts, "load", {255, 255, 255, 255}},
-        {display_id::flame_editor, "create", stock_base},
+        {display_id::save_replay, "save", {172, 0, 0, 250}, 30, &GuiFonts::whiteTitle},
+        {display_id::create_room, "create", {172, 0, 0, 250}, 30, &GuiFonts::whiteTitle},
+        {display_id::setup, "ok", {255, 255, 255, 250}, 30, &GuiFonts::title},
+        {display_id::scripts, "load", {255, 255, 255, 255}, 30, &GuiFonts::title},
+        {display_id::flame_editor, "create", stock_base, stock_title_bar, &GuiFonts::text},
     };
-    for (const auto& [display, child, base] : windows) {
+    for (const auto& [display, child, base, title_bar, font] : windows) {
         rebuild();
         gui_root->toggleDisplay(display);
-        const gcn::Widget& frame = *widget(child).getParent();
+        auto& frame = dynamic_cast<gcn::Window&>(*widget(child).getParent());
         SCOPED_TRACE(child);
         EXPECT_EQ(std::type_index(typeid(frame)), std::type_index(typeid(gcn::Window)));
         EXPECT_EQ(rgba(frame.getBaseColor()), rgba(base));
+        EXPECT_EQ(frame.getTitleBarHeight(), title_bar);
+        EXPECT_EQ(frame.getFont(), &(gui_root->desktop().fonts().*font));
     }
 }
 

@@ -46,12 +46,10 @@ Display::Display(Desktop& desktop, display_style style, const std::string& title
         frame_->setOpaque(false);
     } else {
         frame_ = window_ = &make<gcn::Window>(title);
-        window_->setFont(&titleFont());
-        window_->setTitleBarHeight(title_bar_height);
-        if (style == display_style::light) {
-            window_->setBaseColor(gui_color::white);
-        } else if (style == display_style::red) {
-            window_->setBaseColor(gui_color::accent);
+        if (style != display_style::stock) {
+            window_->setFont(&titleFont());
+            window_->setTitleBarHeight(title_bar_height);
+            window_->setBaseColor(style == display_style::light ? gui_color::white : gui_color::accent);
         }
     }
 }

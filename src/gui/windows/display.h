@@ -18,7 +18,7 @@
 
 namespace zv {
 
-// Whether a display is black on white, white on red, or black on the toolkit's own colours.
+// Whether a display is black on white, white on red, or the toolkit's own window, title bar and colours.
 enum class display_style { light, red, stock };
 
 // A button of a display: what it says, the id of its action, and what it does.
