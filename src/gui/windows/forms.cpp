@@ -15,8 +15,6 @@ constexpr int row_height = 20;
 constexpr int label_x = 10;
 // Check boxes sit a little lower than the labels beside them.
 constexpr int check_box_drop = 2;
-// The rows' check boxes let a little of the scene through, as their window does.
-constexpr int row_box_alpha = 250;
 
 constexpr form_layout setup_layout{.field_x = 220,
                                    .field_width = 80,
@@ -52,8 +50,10 @@ void Form::addRow(std::string_view label, control kind) {
     if (kind == control::check_box) {
         row.box = &addCheckBox("", false, layout_.check_box_x, y + check_box_drop);
         row.box->setId(caption);
-        row.box->setBackgroundColor(with_alpha(gui_color::well, row_box_alpha));
-        row.box->setForegroundColor(with_alpha(gui_color::white, row_box_alpha));
+        // The rows' check boxes let as much of the scene through as their window does.
+        const int alpha = frame().getBaseColor().a;
+        row.box->setBackgroundColor(with_alpha(gui_color::well, alpha));
+        row.box->setForegroundColor(with_alpha(gui_color::white, alpha));
     } else {
         row.field = &addField({layout_.field_x, y, layout_.field_width, row_height - 1});
         row.field->setId(caption);
