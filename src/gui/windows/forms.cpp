@@ -55,7 +55,10 @@ void Form::addRow(std::string_view label, control kind) {
         row.box->setBackgroundColor(with_alpha(gui_color::well, alpha));
         row.box->setForegroundColor(with_alpha(gui_color::white, alpha));
     } else {
-        row.field = &addField({layout_.field_x, y, layout_.field_width, row_height - 1});
+        // As high as its text needs, which is a little more than a row: the next row's field overlaps its
+        // bottom edge, where a shorter field would cut the letters that reach below the line.
+        row.field = &addField({layout_.field_x, y, layout_.field_width, 0});
+        row.field->adjustHeight();
         row.field->setId(caption);
     }
 }
