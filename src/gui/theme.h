@@ -15,11 +15,6 @@ inline const gcn::Color white(255, 255, 255, 255);
 
 // The inside of check boxes, and of text fields on red.
 inline const gcn::Color well(24, 24, 24, 255);
-// Outlines on a light and on a red back.
-inline const gcn::Color dark_line(0, 0, 0, 90);
-inline const gcn::Color light_line(255, 255, 255, 110);
-// Behind the selected row of a list.
-inline const gcn::Color selected_row(172, 0, 0, 56);
 
 } // namespace zv::gui_color_constants
 

@@ -2,10 +2,17 @@
 #include "app/screens/screen_state.h"
 #include "base/options.h"
 #include "gui/gui_fixture.h"
+#include "gui/windows/display.h"
 #include "net/account/login.h"
 #include "render/gl.h"
 
+#include <guichan/widgets/slider.hpp>
+#include <guichan/widgets/tab.hpp>
+
+#include <array>
+#include <optional>
 #include <random>
+#include <typeindex>
 
 namespace zv::test {
 namespace {
@@ -24,6 +31,12 @@ std::vector<display_id> open_displays() {
     }
     return open;
 }
+
+std::array<int, 4> rgba(const gcn::Color& color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+const gcn::Color stock_base(128, 128, 144, 255);
 
 using Displays = GuiTest;
 
@@ -85,6 +98,81 @@ TEST_F(Displays, ARowThatAppearedUnderAStillMouseTakesTheClickOnlyOnceTheMouseMo
 
     click(fifth_row);
     EXPECT_THAT(open_displays(), ElementsAre(display_id::scripts));
+}
+
+// The toolkit draws the controls, each in the colours that its window gives it.
+TEST_F(Displays, StockControlsTakeTheColoursOfTheirWindows) {
+    const gcn::Color red(172, 0, 0, 255), white(255, 255, 255, 255), well(24, 24, 24, 255);
+    struct look {
+        display_id display;
+        std::string id;
+        std::type_index type;
+        gcn::Color base;
+        std::optional<gcn::Color> background = std::nullopt;
+    };
+    const look looks[] = {
+        {display_id::save_replay, "save", typeid(gcn::Button), red},
+        {display_id::save_replay, "cancel", typeid(gcn::Button), red},
+        {display_id::save_replay, "name", typeid(FormField), stock_base, well},
+        {display_id::create_room, "create", typeid(gcn::Button), red},
+        {display_id::create_room, "cancel", typeid(gcn::Button), red},
+        {display_id::mods, "load", typeid(gcn::Button), white},
+        {display_id::mods, "New game", typeid(gcn::CheckBox), stock_base, well},
+        {display_id::setup, "ok", typeid(gcn::Button), {255, 255, 255, 250}},
+        {display_id::setup, "Fullscreen", typeid(gcn::CheckBox), stock_base, gcn::Color(24, 24, 24, 250)},
+        {display_id::login, "name", typeid(FormField), red, well},
+        {display_id::login, "login", typeid(gcn::Button), {0, 0, 0, 50}},
+        {display_id::multiplayer, "Players", typeid(gcn::Button), {255, 255, 255, 100}},
+        {display_id::chat_bar, "tab0", typeid(gcn::Button), {150, 150, 150, 150}},
+        {display_id::chat_bar,
+         "chatinput",
+         typeid(gcn::UTF8TextField),
+         {0, 0, 0, 191},
+         gcn::Color(255, 255, 255, 100)},
+        {display_id::flame_editor, "0", typeid(gcn::Slider), stock_base},
+        {display_id::flame_editor, "MISC", typeid(gcn::Tab), stock_base},
+        {display_id::flame_editor, "name", typeid(FormField), {0, 0, 0, 191}, white},
+    };
+    for (const look& expected : looks) {
+        rebuild();
+        gui_root->toggleDisplay(expected.display);
+        const gcn::Widget& control = widget(expected.id);
+        SCOPED_TRACE(expected.id);
+        EXPECT_EQ(std::type_index(typeid(control)), expected.type);
+        EXPECT_EQ(rgba(control.getBaseColor()), rgba(expected.base));
+        if (expected.background) {
+            EXPECT_EQ(rgba(control.getBackgroundColor()), rgba(*expected.background));
+        }
+    }
+}
+
+// The flame editor keeps all of the toolkit's window, its title bar and the global font included.
+TEST_F(Displays, TitledWindowsAreTheToolkitsInTheirOwnColourAndTitleBar) {
+    const unsigned stock_title_bar = gcn::Window().getTitleBarHeight();
+    struct window {
+        display_id display;
+        std::string child;
+        gcn::Color base;
+        unsigned title_bar;
+        TrueTypeFont GuiFonts::*font;
+    };
+    const window windows[] = {
+        {display_id::save_replay, "save", {172, 0, 0, 250}, 30, &GuiFonts::whiteTitle},
+        {display_id::create_room, "create", {172, 0, 0, 250}, 30, &GuiFonts::whiteTitle},
+        {display_id::setup, "ok", {255, 255, 255, 250}, 30, &GuiFonts::title},
+        {display_id::scripts, "load", {255, 255, 255, 255}, 30, &GuiFonts::title},
+        {display_id::flame_editor, "create", stock_base, stock_title_bar, &GuiFonts::text},
+    };
+    for (const auto& [display, child, base, title_bar, font] : windows) {
+        rebuild();
+        gui_root->toggleDisplay(display);
+        auto& frame = dynamic_cast<gcn::Window&>(*widget(child).getParent());
+        SCOPED_TRACE(child);
+        EXPECT_EQ(std::type_index(typeid(frame)), std::type_index(typeid(gcn::Window)));
+        EXPECT_EQ(rgba(frame.getBaseColor()), rgba(base));
+        EXPECT_EQ(frame.getTitleBarHeight(), title_bar);
+        EXPECT_EQ(frame.getFont(), &(gui_root->desktop().fonts().*font));
+    }
 }
 
 TEST_F(Displays, TheChatBarAndThePlayerListAreNotToggledShut) {

@@ -58,6 +58,19 @@ TEST_F(Forms, UntouchedCheckBoxesDoNotUndoTypedFlags) {
     EXPECT_EQ(edit_rules.flags, rule_flag_disqualification | rule_flag_fracture);
 }
 
+// The toolkit writes a field's text a pixel inside its one-pixel border, and cuts what reaches further down,
+// such as the tail of the g in "gym.zvm".
+TEST_F(Forms, FieldsAreHighEnoughForTheLettersThatReachBelowTheLine) {
+    constexpr int border = 1;
+    constexpr int text_inset = 1;
+    for (const auto& [state, id] :
+         {std::pair{screen_state::setup, "Volume"}, {screen_state::game_rules, "mod"}}) {
+        enter_screen_state(state);
+        const gcn::Widget& field = widget(id);
+        EXPECT_GE(field.getHeight(), field.getFont()->getHeight() + 2 * border + text_inset) << id;
+    }
+}
+
 TEST_F(Forms, InARoomOnlyTheChangedRuleIsAskedOfTheServer) {
     tcp_peer server;
     join(server);

@@ -102,6 +102,13 @@ TEST_F(RoomBrowser, TheKeyboardNeitherMovesTheSelectionNorJoins) {
     EXPECT_FALSE(lobby_.accept(std::chrono::milliseconds(0)));
 }
 
+TEST_F(RoomBrowser, ColumnHeadingsAndButtonsAreInTheGlobalFont) {
+    enter_screen_state(screen_state::multiplayer);
+    for (const char* id : {"#+", "Desc", "Room", "Mod", "Players", "Close", "Create", "Connect"}) {
+        EXPECT_EQ(widget(id).getFont(), &gui_root->desktop().fonts().text) << id;
+    }
+}
+
 TEST_F(RoomBrowser, WithoutARoomConnectOnlyCloses) {
     enter_screen_state(screen_state::multiplayer);
     draw();

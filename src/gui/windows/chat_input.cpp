@@ -29,10 +29,8 @@ constexpr std::size_t longest_title = 32;
 constexpr int oldest_history_line = 127;
 
 const gcn::Color unread_color(255, 0, 0, 255);
-// Solid enough for black text in front of a dark world.
-const gcn::Color field_color(255, 255, 255, 220);
-const gcn::Color idle_tab_color(255, 255, 255, 170);
-const gcn::Color selected_tab_color(225, 225, 225, 255);
+const gcn::Color idle_tab_color(255, 255, 255, 50);
+const gcn::Color selected_tab_color(150, 150, 150, 150);
 
 bool is_tab(int tab) {
     return tab >= 0 && tab < chat_channel_count;
@@ -46,13 +44,14 @@ std::string closer_caption(int color) {
 
 ChatInput::ChatInput(Desktop& desktop)
     : Display(desktop, display_style::light), markFont_(font_small, unread_color),
-      field_(make<FlatTextField>()) {
+      field_(make<gcn::UTF8TextField>()) {
     frame().setDimension({bar_x, desktop.height() - bar_height - room_below_bar,
                           desktop.width() - room_beside_bar, bar_height});
 
     field_.setId("chatinput");
     field_.setSize(std::min(field_width, frame().getWidth()), tabs_y - field_y - tab_gap);
-    field_.setBackgroundColor(field_color);
+    field_.setBaseColor(gui_color::shadow);
+    field_.setBackgroundColor(gui_color::highlight);
     field_.addKeyListener(this);
     frame().add(&field_, 0, field_y);
 
@@ -68,7 +67,7 @@ void ChatInput::addTab(int tab) {
         chat_set_current(tab);
         selectTab(tab);
     };
-    FlatButton& button = addButton({"main", string_printf("tab%i", tab), select}, textFont(), 0, tabs_y);
+    gcn::Button& button = addButton({"main", string_printf("tab%i", tab), select}, textFont(), 0, tabs_y);
     button.setAlignment(gcn::Graphics::LEFT);
 
     auto& closer = make<ZVButton>(textFont());
@@ -168,10 +167,8 @@ void ChatInput::selectTab(int tab) {
     }
     for (const chat_tab& other : tabs_) {
         other.button->setBaseColor(idle_tab_color);
-        other.button->setForegroundColor(gui_color::dark_line);
     }
     tabs_[tab].button->setBaseColor(selected_tab_color);
-    tabs_[tab].button->setForegroundColor(gui_color::accent);
     tabs_[tab].button->setFont(&textFont());
 }
 

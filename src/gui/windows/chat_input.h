@@ -34,7 +34,7 @@ public:
 
 private:
     struct chat_tab {
-        FlatButton* button = nullptr;
+        gcn::Button* button = nullptr;
         ZVButton* closer = nullptr;
         std::string title;
         bool shown = false;
@@ -48,7 +48,7 @@ private:
     int placeTabs(std::size_t title_limit);
 
     TrueTypeFont markFont_;
-    FlatTextField& field_;
+    gcn::UTF8TextField& field_;
     std::array<chat_tab, chat_channel_count> tabs_;
     // How many lines back from the newest the field shows; -1 until the history is browsed.
     int historyIndex_ = -1;

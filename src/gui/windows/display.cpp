@@ -3,12 +3,16 @@
 #include "base/text/utf16.h"
 #include "gui/theme.h"
 
+#include <guichan/key.hpp>
+#include <guichan/keyevent.hpp>
+
 #include <algorithm>
 
 namespace zv {
 
 namespace {
 
+constexpr int title_bar_height = 30;
 constexpr int button_gap = 10;
 constexpr int button_side_padding = 4;
 // The last glyph of a text reaches a little beyond its measured width.
@@ -23,15 +27,30 @@ std::string command_argument(std::string_view text) {
     return std::string(cut_utf8(text, longest));
 }
 
+void FormField::setValue(const std::string& text) {
+    setText(text);
+    mCaretPosition = text.size();
+    mXScroll = 0;
+}
+
+void FormField::keyPressed(gcn::KeyEvent& event) {
+    if (event.getKey().getValue() != gcn::Key::ESCAPE) {
+        gcn::UTF8TextField::keyPressed(event);
+    }
+}
+
 Display::Display(Desktop& desktop, display_style style, const std::string& title)
     : desktop_(desktop), style_(style) {
     if (title.empty()) {
         frame_ = &make<gcn::Container>();
         frame_->setOpaque(false);
     } else {
-        frame_ = window_ = &make<FlatWindow>(title);
-        applyStyle(*window_, titleFont());
-        window_->setBaseColor(style == display_style::light ? gui_color::white : gui_color::accent);
+        frame_ = window_ = &make<gcn::Window>(title);
+        if (style != display_style::stock) {
+            window_->setFont(&titleFont());
+            window_->setTitleBarHeight(title_bar_height);
+            window_->setBaseColor(style == display_style::light ? gui_color::white : gui_color::accent);
+        }
     }
 }
 
@@ -57,11 +76,11 @@ bool Display::covers(int x, int y) const {
 }
 
 TrueTypeFont& Display::textFont() {
-    return style_ == display_style::light ? desktop_.fonts().text : desktop_.fonts().whiteText;
+    return style_ == display_style::red ? desktop_.fonts().whiteText : desktop_.fonts().text;
 }
 
 TrueTypeFont& Display::titleFont() {
-    return style_ == display_style::light ? desktop_.fonts().title : desktop_.fonts().whiteTitle;
+    return style_ == display_style::red ? desktop_.fonts().whiteTitle : desktop_.fonts().title;
 }
 
 void Display::onAction(gcn::Widget& widget, const std::string& id, std::function<void()> handler) {
@@ -75,13 +94,6 @@ void Display::action(const gcn::ActionEvent& event) {
     handlers_.at(event.getId())();
 }
 
-void Display::applyStyle(gcn::Widget& widget, TrueTypeFont& font) {
-    const bool light = style_ == display_style::light;
-    widget.setFont(&font);
-    widget.setForegroundColor(light ? gui_color::dark_line : gui_color::light_line);
-    widget.setSelectionColor(light ? gui_color::accent : gui_color::white);
-}
-
 gcn::Label& Display::addLabel(const std::string& caption, TrueTypeFont& font, int x, int y) {
     auto& label = make<gcn::Label>(caption);
     label.setFont(&font);
@@ -91,9 +103,11 @@ gcn::Label& Display::addLabel(const std::string& caption, TrueTypeFont& font, in
     return label;
 }
 
-FlatCheckBox& Display::addCheckBox(const std::string& caption, bool ticked, int x, int y) {
-    auto& box = make<FlatCheckBox>(caption, ticked);
-    applyStyle(box, textFont());
+gcn::CheckBox& Display::addCheckBox(const std::string& caption, bool ticked, int x, int y) {
+    auto& box = make<gcn::CheckBox>(caption, ticked);
+    box.setFont(&textFont());
+    box.setBackgroundColor(gui_color::well);
+    box.setForegroundColor(gui_color::white);
     box.setId(caption);
     box.adjustSize();
     frame_->add(&box, x, y);
@@ -102,17 +116,24 @@ FlatCheckBox& Display::addCheckBox(const std::string& caption, bool ticked, int 
 
 FormField& Display::addField(const gcn::Rectangle& area) {
     auto& field = make<FormField>();
-    applyStyle(field, textFont());
-    field.setBackgroundColor(style_ == display_style::light ? gui_color::white : gui_color::well);
+    field.setFont(&textFont());
+    if (style_ == display_style::red) {
+        field.setBackgroundColor(gui_color::well);
+        field.setForegroundColor(gui_color::white);
+    }
     field.setDimension(area);
     frame_->add(&field);
     return field;
 }
 
-FlatButton& Display::addButton(const button_spec& spec, TrueTypeFont& font, int x, int y) {
-    auto& button = make<FlatButton>(spec.caption);
-    applyStyle(button, font);
-    button.setBaseColor(style_ == display_style::light ? gui_color::white : button_on_red);
+gcn::Button& Display::addButton(const button_spec& spec, TrueTypeFont& font, int x, int y) {
+    auto& button = make<gcn::Button>(spec.caption);
+    button.setFont(&font);
+    if (style_ == display_style::light) {
+        button.setBaseColor(gui_color::white);
+    } else if (style_ == display_style::red) {
+        button.setBaseColor(button_on_red);
+    }
     button.adjustSize();
     onAction(button, spec.id, spec.handler);
     frame_->add(&button, x, y);
@@ -129,16 +150,16 @@ ZVScrollArea& Display::addScrollArea(gcn::Widget& list, const gcn::Rectangle& ar
     return scroll;
 }
 
-std::vector<FlatButton*> Display::addButtonRow(std::initializer_list<button_spec> buttons, TrueTypeFont& font,
-                                               int right, int y, int min_width) {
-    std::vector<FlatButton*> row;
+std::vector<gcn::Button*> Display::addButtonRow(std::initializer_list<button_spec> buttons,
+                                                TrueTypeFont& font, int right, int y, int min_width) {
+    std::vector<gcn::Button*> row;
     int width = min_width;
     for (const button_spec& spec : buttons) {
         row.push_back(&addButton(spec, font, 0, y));
         width = std::max(width, row.back()->getWidth() + button_side_padding);
     }
     int x = right + button_gap - static_cast<int>(row.size()) * (width + button_gap);
-    for (FlatButton* button : row) {
+    for (gcn::Button* button : row) {
         button->setX(x);
         button->setWidth(width);
         x += width + button_gap;

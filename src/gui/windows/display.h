@@ -1,12 +1,14 @@
 #pragma once
 
 #include "gui/desktop.h"
-#include "gui/widgets/flat_containers.h"
-#include "gui/widgets/flat_controls.h"
+#include "gui/widgets/utf8_text_field.h"
 #include "gui/widgets/zv_scroll_area.h"
 
 #include <guichan/actionlistener.hpp>
+#include <guichan/widgets/button.hpp>
+#include <guichan/widgets/checkbox.hpp>
 #include <guichan/widgets/label.hpp>
+#include <guichan/widgets/window.hpp>
 
 #include <functional>
 #include <map>
@@ -16,8 +18,8 @@
 
 namespace zv {
 
-// Whether a display is black on white, or white on red.
-enum class display_style { light, red };
+// Whether a display is black on white, white on red, or the toolkit's own window, title bar and colours.
+enum class display_style { light, red, stock };
 
 // A button of a display: what it says, the id of its action, and what it does.
 struct button_spec {
@@ -31,6 +33,15 @@ inline constexpr int field_height = 24;
 
 // A typed text, cut to the length that commands take.
 std::string command_argument(std::string_view text);
+
+// A text field of a form. Escape closes the form, and so leaves the text alone.
+class FormField : public gcn::UTF8TextField {
+public:
+    // Replaces the text and shows it from its start.
+    void setValue(const std::string& text);
+
+    void keyPressed(gcn::KeyEvent& event) override;
+};
 
 // What all windows, menus and bars have in common: a frame that is on the desktop while the display is
 // open, the widgets inside it, and what their actions do. Showing and hiding are safe in any order.
@@ -72,14 +83,14 @@ protected:
 
     // Each of these puts a widget of the display's style into the frame.
     gcn::Label& addLabel(const std::string& caption, TrueTypeFont& font, int x, int y);
-    FlatCheckBox& addCheckBox(const std::string& caption, bool ticked, int x, int y);
+    gcn::CheckBox& addCheckBox(const std::string& caption, bool ticked, int x, int y);
     FormField& addField(const gcn::Rectangle& area);
-    FlatButton& addButton(const button_spec& spec, TrueTypeFont& font, int x, int y);
+    gcn::Button& addButton(const button_spec& spec, TrueTypeFont& font, int x, int y);
     // A list of the given width in a scroll area with a vertical bar; the frame lies around the area.
     ZVScrollArea& addScrollArea(gcn::Widget& list, const gcn::Rectangle& area, int list_width);
     // Buttons of one width, at least `min_width`, side by side and ending at `right`.
-    std::vector<FlatButton*> addButtonRow(std::initializer_list<button_spec> buttons, TrueTypeFont& font,
-                                          int right, int y, int min_width = 0);
+    std::vector<gcn::Button*> addButtonRow(std::initializer_list<button_spec> buttons, TrueTypeFont& font,
+                                           int right, int y, int min_width = 0);
 
     // Sizes a titled frame to what has been added, and says whether it can be dragged.
     enum class dragging { allowed, forbidden };
@@ -92,13 +103,12 @@ protected:
 
 private:
     void action(const gcn::ActionEvent& event) override;
-    void applyStyle(gcn::Widget& widget, TrueTypeFont& font);
 
     Desktop& desktop_;
     display_style style_;
     std::vector<std::unique_ptr<gcn::Widget>> widgets_;
     std::map<std::string, std::function<void()>> handlers_;
-    FlatWindow* window_ = nullptr;
+    gcn::Window* window_ = nullptr;
     gcn::Container* frame_ = nullptr;
     bool visible_ = false;
 };

@@ -62,8 +62,8 @@ FileWindow::FileWindow(Desktop& desktop, const file_window_spec& spec)
         }
     });
     addScrollArea(list_, spec.list_area, spec.list_area.width);
-    FlatButton& close = addButton({"Close", "close", spec.close}, titleFont(), 0, spec.buttons_y);
-    FlatButton& load =
+    gcn::Button& close = addButton({"Close", "close", spec.close}, titleFont(), 0, spec.buttons_y);
+    gcn::Button& load =
         addButton({"Load", "load", [this] { loadAndClose(); }}, titleFont(), 0, spec.buttons_y);
     load.setWidth(close.getWidth());
     close.setX(spec.close_right - 2 * close.getWidth());
@@ -73,8 +73,8 @@ FileWindow::FileWindow(Desktop& desktop, const file_window_spec& spec)
     }
 }
 
-FlatCheckBox& FileWindow::addOption(const std::string& caption) {
-    FlatCheckBox& box = addCheckBox(caption, true, 0, option_y);
+gcn::CheckBox& FileWindow::addOption(const std::string& caption) {
+    gcn::CheckBox& box = addCheckBox(caption, true, 0, option_y);
     fitFrame();
     return box;
 }

@@ -52,7 +52,7 @@ protected:
     // Lists the folder afresh and gives the list the keyboard.
     void rescan();
     // A ticked check box beside the buttons.
-    FlatCheckBox& addOption(const std::string& caption);
+    gcn::CheckBox& addOption(const std::string& caption);
 
     ZVClickListBox& list() { return list_; }
 
@@ -84,7 +84,7 @@ private:
     void opened() override;
     void load(const std::string& name) override;
 
-    FlatCheckBox& newGame_;
+    gcn::CheckBox& newGame_;
 };
 
 // Runs a Lua script.
@@ -108,7 +108,7 @@ private:
     void load(const std::string& name) override;
     void valueChanged(const gcn::SelectionEvent& event) override;
 
-    FlatCheckBox& autoLoad_;
+    gcn::CheckBox& autoLoad_;
 };
 
 } // namespace zv

@@ -8,6 +8,10 @@
 #include "base/text/strings.h"
 #include "game/customs/flame_params.h"
 #include "game/state/world_state.h"
+#include "gui/theme.h"
+
+#include <guichan/widgets/tab.hpp>
+#include <guichan/widgets/tabbedarea.hpp>
 
 #include <algorithm>
 #include <vector>
@@ -65,15 +69,16 @@ void FlameFocusListener::focusLost(const gcn::Event&) {
     set_text_focus(false);
 }
 
-FlameEditor::FlameEditor(Desktop& desktop) : Display(desktop, display_style::light, "Zadez Izode") {
+FlameEditor::FlameEditor(Desktop& desktop) : Display(desktop, display_style::stock, "Zadez Izode") {
     const int name_y = addPages() + gap;
     name_ = &addField({slider_x, name_y, name_width, field_height});
     name_->setId("name");
     name_->setValue("my zawesome flame");
+    name_->setBaseColor(gui_color::shadow);
     name_->addFocusListener(&focusListener_);
 
     const int buttons_y = name_y + field_height + gap;
-    const FlatButton& cancel =
+    const gcn::Button& cancel =
         addButton({"cancel", "cancel", close_flame_editor}, textFont(), slider_x, buttons_y);
     addButton({"create", "create", [this] { create(); }}, textFont(),
               slider_x + cancel.getWidth() + create_gap, buttons_y);
@@ -85,7 +90,7 @@ FlameEditor::~FlameEditor() {
 }
 
 int FlameEditor::addPages() {
-    auto& area = make<FlatTabbedArea>();
+    auto& area = make<gcn::TabbedArea>();
     std::vector<gcn::Container*> pages;
     int tallest = 0;
     for (int group = 0; group < std::ssize(page_titles); ++group) {
@@ -96,14 +101,15 @@ int FlameEditor::addPages() {
                 y += addParam(index, page, y);
             }
         }
-        page.setOpaque(false);
         tallest = std::max(tallest, y);
         pages.push_back(&page);
     }
     const int height = tallest + tab_row_height;
     for (int group = 0; gcn::Container * page : pages) {
         page->setSize(page_width, height);
-        auto& tab = make<FlatTab>(page_titles[group]);
+        auto& tab = make<gcn::Tab>();
+        tab.setCaption(page_titles[group]);
+        tab.adjustSize();
         tab.setId(page_titles[group++]);
         area.addTab(&tab, page);
     }
@@ -114,7 +120,7 @@ int FlameEditor::addPages() {
 
 int FlameEditor::addParam(int index, gcn::Container& page, int y) {
     const flame_param& param = flame_param_table()[index];
-    auto& slider = make<FlatSlider>(param.min, param.max);
+    auto& slider = make<gcn::Slider>(param.min, param.max);
     slider.setSize(slider_width, slider_height);
     slider.setMarkerLength(knob_length);
     slider.setStepLength((param.max - param.min) / key_steps);

@@ -4,6 +4,7 @@
 #include "gui/windows/display.h"
 
 #include <guichan/focuslistener.hpp>
+#include <guichan/widgets/slider.hpp>
 
 #include <array>
 #include <optional>
@@ -29,7 +30,7 @@ public:
 
 private:
     struct param_row {
-        FlatSlider* slider = nullptr;
+        gcn::Slider* slider = nullptr;
         gcn::Label* label = nullptr;
     };
 

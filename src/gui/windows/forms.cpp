@@ -5,6 +5,7 @@
 #include "app/screens/screen_state.h"
 #include "game/rules/rule_table.h"
 #include "game/state/world_state.h"
+#include "gui/theme.h"
 
 namespace zv {
 
@@ -49,17 +50,32 @@ void Form::addRow(std::string_view label, control kind) {
     if (kind == control::check_box) {
         row.box = &addCheckBox("", false, layout_.check_box_x, y + check_box_drop);
         row.box->setId(caption);
+        // The rows' check boxes let as much of the scene through as their window does.
+        const int alpha = frame().getBaseColor().a;
+        row.box->setBackgroundColor(with_alpha(gui_color::well, alpha));
+        row.box->setForegroundColor(with_alpha(gui_color::white, alpha));
     } else {
-        row.field = &addField({layout_.field_x, y, layout_.field_width, row_height - 1});
+        // As high as its text needs, which is a little more than a row: the next row's field overlaps its
+        // bottom edge, where a shorter field would cut the letters that reach below the line.
+        row.field = &addField({layout_.field_x, y, layout_.field_width, 0});
+        row.field->adjustHeight();
         row.field->setId(caption);
     }
 }
 
+void Form::inkFields(const gcn::Color& color) {
+    for (const row_controls& row : rows_) {
+        if (row.field != nullptr) {
+            row.field->setForegroundColor(color);
+        }
+    }
+}
+
 void Form::addButtons() {
-    FlatButton& cancel = addButton({"Cancel", "cancel", close_}, titleFont(), 0, layout_.buttons_y);
-    FlatButton& ok = addButton({"OK", "ok", [this] { apply(); }}, titleFont(), 0, layout_.buttons_y);
+    gcn::Button& cancel = addButton({"Cancel", "cancel", close_}, titleFont(), 0, layout_.buttons_y);
+    gcn::Button& ok = addButton({"OK", "ok", [this] { apply(); }}, titleFont(), 0, layout_.buttons_y);
     ok.setWidth(cancel.getWidth());
-    for (FlatButton* button : {&cancel, &ok}) {
+    for (gcn::Button* button : {&cancel, &ok}) {
         button->setBaseColor(frame().getBaseColor());
     }
     cancel.setX(layout_.cancel_right - 2 * cancel.getWidth());
@@ -128,6 +144,7 @@ GameRules::GameRules(Desktop& desktop) : Form(desktop, "Game Rules", rules_layou
     for (const game_rule& rule : game_rule_table().first(shown_rule_count)) {
         addRow(rule.name, rule.type == rule_type::on_off ? control::check_box : control::text_field);
     }
+    inkFields(gui_color::well);
     addButtons();
     newGame_ = &addCheckBox("New game", true, label_x, new_game_y);
     fitFrame();

@@ -24,6 +24,8 @@ protected:
     Form(Desktop& desktop, const std::string& title, const form_layout& layout, void (*close)());
 
     void addRow(std::string_view label, control kind);
+    // Gives the text fields' caret, and the toolkit's text colour, another colour.
+    void inkFields(const gcn::Color& color);
     // Ends the form with Cancel and OK.
     void addButtons();
 
@@ -40,7 +42,7 @@ private:
         std::string text() const;
 
         // One of the two is set.
-        FlatCheckBox* box = nullptr;
+        gcn::CheckBox* box = nullptr;
         FormField* field = nullptr;
         std::string loaded;
     };
@@ -72,7 +74,7 @@ private:
     void change(int row, const std::string& text) override;
     void apply() override;
 
-    FlatCheckBox* newGame_;
+    gcn::CheckBox* newGame_;
 };
 
 } // namespace zv

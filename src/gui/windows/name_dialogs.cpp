@@ -3,6 +3,7 @@
 #include "app/console/game_commands.h"
 #include "app/console/online_commands.h"
 #include "app/screens/screen_state.h"
+#include "gui/theme.h"
 
 namespace zv {
 
@@ -36,11 +37,14 @@ NameDialog::NameDialog(Desktop& desktop, const std::string& title, const std::st
     addLabel(prompt, titleFont(), 0, layout.prompt_y);
     field_ = &addField({layout.field_x, layout.prompt_y, layout.field_width, field_height});
     field_->setId("name");
-    FlatButton& cancel_button = addButton(cancel, titleFont(), 0, layout.buttons_y);
+    gcn::Button& cancel_button = addButton(cancel, titleFont(), 0, layout.buttons_y);
     cancel_button.setX(cancel_right - cancel_button.getWidth());
-    FlatButton& confirm_button = addButton(confirm, titleFont(), confirm_x, layout.buttons_y);
+    gcn::Button& confirm_button = addButton(confirm, titleFont(), confirm_x, layout.buttons_y);
     if (layout.confirm_as_wide_as_cancel) {
         confirm_button.setWidth(cancel_button.getWidth());
+    }
+    for (gcn::Button* button : {&cancel_button, &confirm_button}) {
+        button->setBaseColor(gui_color::accent);
     }
     fitFrame();
 }

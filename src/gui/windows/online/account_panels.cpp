@@ -101,7 +101,7 @@ FormField& AccountPanel::addPasswordField(int x, int y, int width) {
     constexpr int show_gap = 10;
     FormField& field = addTextField("password", x, y, width);
     field.setFont(&passwordFont_);
-    FlatCheckBox& show = addCheckBox("Show", false, x + width + show_gap, y + label_drop);
+    gcn::CheckBox& show = addCheckBox("Show", false, x + width + show_gap, y + label_drop);
     onAction(show, "show",
              [this, &field, &show] { field.setFont(show.isSelected() ? &textFont() : &passwordFont_); });
     return field;
@@ -134,6 +134,10 @@ Login::Login(Desktop& desktop) : AccountPanel(desktop) {
     name_ = &addTextField("name", form_left, name_y, form_width);
     addHeading("PASSWORD:", password_heading_y);
     password_ = &addPasswordField(form_left, password_y, password_width);
+    for (FormField* field : {name_, password_}) {
+        field->setFrameSize(1);
+        field->setBaseColor(gui_color::accent);
+    }
     remember_ = &addCheckBox("Remember me", true, form_left, remember_y);
     addButtons({"cancel", "cancel", close_login}, {"login", "login", [this] { submit(); }});
 
@@ -145,7 +149,7 @@ Login::Login(Desktop& desktop) : AccountPanel(desktop) {
 
 void Login::addLink(const std::string& question, const button_spec& answer, int y) {
     addLabel(question, textFont(), form_left, y + label_drop);
-    FlatButton& button = addButton(answer, textFont(), form_right - login_layout::link_width, y);
+    gcn::Button& button = addButton(answer, textFont(), form_right - login_layout::link_width, y);
     button.setSize(login_layout::link_width, field_height);
 }
 

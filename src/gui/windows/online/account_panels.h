@@ -39,7 +39,7 @@ private:
 
     FormField* name_;
     FormField* password_;
-    FlatCheckBox* remember_;
+    gcn::CheckBox* remember_;
 };
 
 // Creates an account, and then starts the first lesson.

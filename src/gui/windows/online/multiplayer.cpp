@@ -116,7 +116,7 @@ Multiplayer::Multiplayer(Desktop& desktop)
 
     for (const table_column& column : columns) {
         const auto sort = [key = column.key] { get_server_list().toggle_sort(key); };
-        addButton({column.heading, column.heading, sort}, titleFont(), column.x, headings_y)
+        addButton({column.heading, column.heading, sort}, textFont(), column.x, headings_y)
             .setBaseColor(gui_color::highlight);
     }
 
@@ -141,9 +141,9 @@ Multiplayer::Multiplayer(Desktop& desktop)
         {{"Create", "Create", [] { enter_screen_state(screen_state::create_room); }}, create_x},
         {{"Connect", "Connect", [this] { connect(); }}, connect_x},
     };
-    // In the heading's font "Connect" would not fit its width.
+    // In the title's font "Connect" would not fit its width.
     for (const auto& [spec, x] : buttons) {
-        FlatButton& button = addButton(spec, textFont(), x, buttons_y);
+        gcn::Button& button = addButton(spec, textFont(), x, buttons_y);
         button.setWidth(button_width);
         button.setBaseColor(gui_color::highlight);
     }
