@@ -19,6 +19,11 @@ void draw_in_window(GLuint picture, const window_rect& area, rgba color) {
     draw_textured_rect(picture, area, row_order::bottom_first);
 }
 
+// Texture files are kept in lower case, and a clan tag never names a folder.
+std::string file_as_read(std::string_view path) {
+    return strip_clan_tag(str_lower(path));
+}
+
 } // namespace
 
 texture texture::fromFile(std::string_view folder, std::string_view name) {
@@ -65,11 +70,11 @@ void texture::release() {
 }
 
 std::string texture_file(std::string_view folder, std::string_view name) {
-    return strip_clan_tag(str_lower(std::string(folder).append("/").append(name).append(".tga")));
+    return file_as_read(std::string(folder).append("/").append(name).append(".tga"));
 }
 
 bool texture::load_texture_file(std::string_view path, texture_backing backing) {
-    return load_tga_texture(strip_clan_tag(str_lower(path)), backing);
+    return load_tga_texture(file_as_read(path), backing);
 }
 
 bool texture::load_tga_texture(std::string_view path, texture_backing backing) {

@@ -88,8 +88,13 @@ float centred_x(float width) {
     return (static_cast<float>(window_width()) - width) / 2;
 }
 
+// Where a text of this width starts so as to end a margin short of the window's right edge.
+float right_aligned_x(float margin, float width) {
+    return static_cast<float>(window_width()) - margin - width;
+}
+
 float right_aligned_x(int font, float margin, std::string_view text) {
-    return static_cast<float>(window_width()) - margin - text_width(font, text);
+    return right_aligned_x(margin, text_width(font, text));
 }
 
 } // namespace
@@ -180,8 +185,8 @@ void text_draw_utf8_colored(int font, float x, float y, std::string_view text) {
 
 void text_draw_utf8_colored_right(int font, float margin, float y, std::string_view text) {
     const auto decoded = to_fixed_utf16<decoded_capacity>(text);
-    const float width = measure(font, decoded.view(), wide_markup);
-    text_draw_wide(font, static_cast<float>(window_width()) - margin - width, y, decoded.view());
+    text_draw_wide(font, right_aligned_x(margin, measure(font, decoded.view(), wide_markup)), y,
+                   decoded.view());
 }
 
 void text_draw_w(int font, float x, float y, std::u16string_view text) {
